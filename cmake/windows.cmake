@@ -1,0 +1,63 @@
+# Windows tree (cross-built with MinGW-w64): the installer, the Windows-side
+# test programs run under Wine, and the test fixtures.
+set(ZANTU_WARNINGS -Wall -Wextra)
+set(ZANTU_WIN_DEFS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800)
+
+add_library(zantu_portable STATIC ${ZANTU_PORTABLE_SOURCES})
+target_include_directories(zantu_portable PUBLIC ${ZANTU_INCLUDE_DIRS})
+target_compile_options(zantu_portable PRIVATE ${ZANTU_WARNINGS} -O2)
+
+# The Windows adapters, shared by the installer and the Windows test programs.
+set(ZANTU_ADAPTER_SOURCES ${ZANTU_WINDOWS_SOURCES})
+list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/app/main_win\\.cpp$")
+add_library(zantu_win STATIC ${ZANTU_ADAPTER_SOURCES})
+target_include_directories(zantu_win PUBLIC ${ZANTU_INCLUDE_DIRS})
+target_compile_definitions(zantu_win PUBLIC ${ZANTU_WIN_DEFS})
+target_compile_options(zantu_win PRIVATE ${ZANTU_WARNINGS} -O2)
+target_link_libraries(zantu_win PUBLIC zantu_portable)
+include(cmake/windows_imports.cmake)
+
+add_executable(ZantuSetup WIN32 src/app/main_win.cpp src/res/installer.rc)
+target_compile_definitions(ZantuSetup PRIVATE ${ZANTU_WIN_DEFS})
+target_compile_options(ZantuSetup PRIVATE ${ZANTU_WARNINGS} -O2)
+target_link_options(ZantuSetup PRIVATE -municode -mwindows -static -s)
+target_link_libraries(ZantuSetup PRIVATE zantu_win ${ZANTU_WIN_LIBS})
+set_target_properties(ZantuSetup PROPERTIES OUTPUT_NAME ZantuSetup RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_property(SOURCE src/res/installer.rc APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/res/installer.manifest ${CMAKE_SOURCE_DIR}/src/res/resource.h)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -O coff -I${CMAKE_SOURCE_DIR}/src/res -I${CMAKE_SOURCE_DIR}/src")
+
+# GoogleTest for MinGW from the Debian sources.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# Test fixtures: small programs of ours that the system tests start.
+file(GLOB ZANTU_FIXTURE_PROGRAMS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fixtures/programs/*.cpp)
+foreach(src ${ZANTU_FIXTURE_PROGRAMS})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_compile_definitions(${name} PRIVATE ${ZANTU_WIN_DEFS})
+  target_link_options(${name} PRIVATE -municode -static)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
+endforeach()
+
+# System tests: one Windows GoogleTest program per file, each one ctest test,
+# run under Wine through the cross-compiling emulator.
+file(GLOB ZANTU_SYSTEM_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/system/support/*.cpp)
+add_library(system_support STATIC ${ZANTU_SYSTEM_SUPPORT})
+target_include_directories(system_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/system ${ZANTU_INCLUDE_DIRS})
+target_compile_definitions(system_support PUBLIC ${ZANTU_WIN_DEFS}
+  ZANTU_BUILD_DIR="${CMAKE_BINARY_DIR}" ZANTU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(system_support PUBLIC zantu_win gtest ${ZANTU_WIN_LIBS} ws2_32)
+
+file(GLOB ZANTU_SYSTEM_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/system/*_test.cpp)
+foreach(src ${ZANTU_SYSTEM_TESTS})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_options(${name} PRIVATE -municode -static)
+  target_link_libraries(${name} PRIVATE system_support gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endforeach()
