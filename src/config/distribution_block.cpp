@@ -1,0 +1,155 @@
+#include "config/distribution_block.h"
+
+#include <algorithm>
+
+#include "config/product_settings.h"
+#include "platform/utf16.h"
+
+namespace zantu {
+
+namespace {
+
+constexpr std::size_t kFieldSize = 4;
+constexpr std::uint32_t kValueNameChars = 16384;  // longest registry value name plus NUL
+constexpr std::uint32_t kLinkDataBytes = 10000;
+
+void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+std::int32_t ReadI32(const std::uint8_t* p) {
+  return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24));
+}
+
+// The offset of the first byte of the last run of twenty marker bytes, if any.
+bool FindLastMarker(const std::uint8_t* data, std::size_t size, std::size_t* offset) {
+  if (size < kBlockMarkerSize) return false;
+  // Walk backwards keeping the length of the run of marker bytes that starts
+  // at the current position; the first run of twenty from the end wins, which
+  // is the twenty bytes ending at the highest possible end position.
+  std::size_t run = 0;
+  for (std::size_t i = size; i-- > 0;) {
+    run = data[i] == kBlockMarkerByte ? run + 1 : 0;
+    if (run == kBlockMarkerSize) {
+      *offset = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether an existing REG_SZ / REG_EXPAND_SZ value of the Links key holds the link.
+bool LinksHistoryHolds(RegistryPort& registry, RegKey links, std::uint32_t value_count, const std::u16string& link) {
+  std::vector<char16_t> name(kValueNameChars);
+  std::vector<std::uint8_t> data(kLinkDataBytes);
+  for (std::uint32_t index = 0; index < value_count; ++index) {
+    std::uint32_t name_chars = kValueNameChars;
+    std::uint32_t type = reg_type::kNone;
+    if (registry.EnumValue(links, index, name.data(), &name_chars, &type, nullptr, nullptr) != reg_status::kSuccess)
+      continue;
+    if (type != reg_type::kSz && type != reg_type::kExpandSz) continue;
+    std::fill(data.begin(), data.end(), 0);
+    std::uint32_t size = kLinkDataBytes;
+    if (registry.QueryValue(links, std::u16string(name.data(), name_chars), nullptr, data.data(), &size) !=
+        reg_status::kSuccess)
+      continue;
+    if (Utf16FromLeBytes(data.data(), size) == link) return true;
+  }
+  return false;
+}
+
+// Adds the link to the Links history unless it is there. False when the
+// number of values cannot be learned, which stops the application.
+bool RecordJoinLink(RegistryPort& registry, const std::u16string& link) {
+  const std::u16string path = std::u16string(product_settings::kKeyPath) + u"\\" + product_settings::kLinksSubkey;
+  ScopedRegKey links(registry);
+  if (registry.OpenKey(kCurrentUser, path, RegAccess::kAllAccess, links.receive()) != reg_status::kSuccess &&
+      registry.CreateKey(kCurrentUser, path, RegAccess::kAllAccess, links.receive()) != reg_status::kSuccess)
+    return true;  // no history for this entry
+  std::uint32_t count = 0;
+  if (registry.QueryValueCount(links.get(), &count) != reg_status::kSuccess) return false;
+  if (LinksHistoryHolds(registry, links.get(), count, link)) return true;
+  // Names run "1", "2", ... in order of first application; beyond 9999 they
+  // simply get a fifth digit.
+  const std::string number = std::to_string(static_cast<std::uint64_t>(count) + 1);
+  WriteStringValue(registry, links.get(), std::u16string(number.begin(), number.end()), link);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeDistributionBlock(const std::vector<std::u16string>& entries) {
+  std::vector<std::uint8_t> out;
+  for (const auto& entry : entries) {
+    auto text = Utf16LeBytes(entry);
+    text.push_back(0);
+    text.push_back(0);
+    out.insert(out.end(), text.begin(), text.end());
+    AppendU32(out, static_cast<std::uint32_t>(text.size()));
+  }
+  AppendU32(out, static_cast<std::uint32_t>(entries.size()));
+  out.insert(out.end(), kBlockMarkerSize, kBlockMarkerByte);
+  return out;
+}
+
+BlockScan ScanDistributionBlock(const std::uint8_t* data, std::size_t size) {
+  BlockScan scan;
+  std::size_t marker = 0;
+  if (!FindLastMarker(data, size, &marker)) return scan;
+  scan.marker_offset = marker;
+  scan.block_end = marker + kBlockMarkerSize;
+  if (marker < kFieldSize) {
+    scan.status = BlockStatus::kBrokenLayout;
+    return scan;
+  }
+  std::size_t position = marker - kFieldSize;  // start of the count field
+  scan.count = ReadI32(data + position);
+  if (scan.count > kMaxBlockEntries) {
+    scan.status = BlockStatus::kTooManyEntries;
+    return scan;
+  }
+  std::vector<std::u16string> entries;
+  for (std::int32_t i = 0; i < scan.count; ++i) {
+    if (position < kFieldSize) {
+      scan.status = BlockStatus::kBrokenLayout;
+      return scan;
+    }
+    position -= kFieldSize;
+    const std::int32_t length = ReadI32(data + position);
+    if (length <= 0) continue;
+    if (static_cast<std::size_t>(length) > position) {
+      scan.status = BlockStatus::kBrokenLayout;
+      return scan;
+    }
+    position -= static_cast<std::size_t>(length);
+    entries.push_back(Utf16FromLeBytes(data + position, static_cast<std::size_t>(length)));
+  }
+  scan.entries = std::move(entries);
+  scan.status = BlockStatus::kFound;
+  return scan;
+}
+
+void ApplyDistributionBlock(const std::vector<std::u16string>& entries, RegistryPort& registry,
+                            DistributionFields& fields) {
+  ScopedRegKey key(registry);
+  if (!OpenProductKeyForWrite(registry, key)) return;
+  for (const auto& entry : entries) {
+    const auto equals = entry.find(u'=');
+    if (equals == std::u16string::npos) break;
+    const std::u16string name = AsciiUpper(entry.substr(0, equals));
+    const std::u16string value = entry.substr(equals + 1);
+    if (name == kKeyThankYouLink) WriteStringValue(registry, key.get(), product_settings::kThankYouLink, value);
+    if (name == kKeySupportLink) WriteStringValue(registry, key.get(), product_settings::kSupportLink, value);
+    if (name == kKeyCustomerZoneLink)
+      WriteStringValue(registry, key.get(), product_settings::kCustomerZoneLink, value);
+    if (name == kKeyDownloadLink) fields.package_address = value;
+    if (name == kKeyCountryIso2) fields.country_code = value;
+    if (name == kKeyWid) fields.wid = value;
+    if (name == kKeyJoinLink) {
+      WriteStringValue(registry, key.get(), product_settings::kJoinLink, value);
+      if (!RecordJoinLink(registry, value)) break;
+    }
+  }
+}
+
+}  // namespace zantu
