@@ -1,0 +1,24 @@
+#pragma once
+// The address of the thank-you page opened at the end of the installation.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zantu {
+
+// True when the text counts as a link: it begins with "http://" and has at
+// least 8 characters, or with "ftp://" and at least 7, or with "https://" and
+// at least 9, or with "www." at any length. Letter case matters.
+[[nodiscard]] bool IsThankYouLink(std::u16string_view text);
+
+// Adds the language to an address: "?lang=" and the code when the address has
+// no "?" (and no "&lang="); "&lang=" and the code when it has a "?" but no
+// "lang="; otherwise the address is returned unchanged.
+std::u16string AddLanguageParameter(std::u16string_view address, std::u16string_view languageCode);
+
+// The page to open: the stored THANKYOU_LINK when it was read and is a link,
+// else the default address, with the language added.
+std::u16string ThankYouAddress(const std::optional<std::u16string>& storedLink, std::u16string_view defaultAddress,
+                               std::u16string_view languageCode);
+
+}  // namespace zantu

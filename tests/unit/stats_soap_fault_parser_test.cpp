@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "stats/soap_fault_parser.h"
+#include "stats_xml_event_driver.h"
+
+namespace zantu {
+namespace {
+
+#define ENV_OPEN "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+#define ENV_CLOSE "</soap:Envelope>"
+
+TEST(SoapFaultParser, RecordsTheFourChildren) {
+  CSoapFaultParser parser;
+  ASSERT_TRUE(testing::XmlEventDriver::Run(
+      ENV_OPEN
+      "<soap:Header><h xmlns=\"urn:h\"/></soap:Header><soap:Body><soap:Fault>"
+      "<faultcode>soap:Server</faultcode><faultstring>Server was unable to process request.</faultstring>"
+      "<faultactor>http://stats.example/</faultactor><detail><e:info xmlns:e=\"urn:e\">disk "
+      "<e:b>full</e:b></e:info></detail></soap:Fault></soap:Body>" ENV_CLOSE,
+      parser));
+  const SoapFault& fault = parser.Fault();
+  EXPECT_EQ(fault.code, SoapFaultCode::kServer);
+  EXPECT_EQ(fault.faultcode, u"soap:Server");
+  EXPECT_EQ(fault.faultstring, u"Server was unable to process request.");
+  EXPECT_EQ(fault.faultactor, u"http://stats.example/");
+  EXPECT_EQ(fault.detail, u"disk full");
+}
+
+TEST(SoapFaultParser, ClassifiesTheCode) {
+  struct Case {
+    const char* faultcode;
+    SoapFaultCode code;
+  };
+  static const Case kCases[] = {
+      {"soap:VersionMismatch", SoapFaultCode::kVersionMismatch},
+      {"soap:MustUnderstand", SoapFaultCode::kMustUnderstand},
+      {" soap:Client.Authentication ", SoapFaultCode::kClient},
+      {"Server", SoapFaultCode::kServer},
+      {"soap:Receiver", SoapFaultCode::kUnknown},
+      {"", SoapFaultCode::kUnknown},
+  };
+  for (const Case& c : kCases) {
+    CSoapFaultParser parser;
+    const std::string document = std::string(ENV_OPEN "<soap:Body><soap:Fault><faultcode>") + c.faultcode +
+                                 "</faultcode><faultstring>s</faultstring></soap:Fault></soap:Body>" ENV_CLOSE;
+    ASSERT_TRUE(testing::XmlEventDriver::Run(document, parser)) << c.faultcode;
+    EXPECT_EQ(parser.Fault().code, c.code) << c.faultcode;
+  }
+}
+
+TEST(SoapFaultParser, RefusesWhatIsNotAFault) {
+  static constexpr const char* kDocuments[] = {
+      ENV_OPEN "<soap:Body><R xmlns=\"urn:r\"/></soap:Body>" ENV_CLOSE,
+      ENV_OPEN "<soap:Body/>" ENV_CLOSE,
+      ENV_OPEN "<soap:Body><soap:Fault><faultstring>s</faultstring></soap:Fault></soap:Body>" ENV_CLOSE,
+      ENV_OPEN "<soap:Body><soap:Fault><faultcode>c</faultcode></soap:Fault></soap:Body>" ENV_CLOSE,
+      "<Envelope><Body><Fault><faultcode>c</faultcode><faultstring>s</faultstring></Fault></Body></Envelope>",
+      "<html><body>Internal Server Error</body></html>",
+  };
+  for (const char* document : kDocuments) {
+    CSoapFaultParser parser;
+    EXPECT_FALSE(testing::XmlEventDriver::Run(document, parser)) << document;
+  }
+}
+
+TEST(SoapFaultParser, ClearStartsOver) {
+  CSoapFaultParser parser;
+  ASSERT_TRUE(testing::XmlEventDriver::Run(ENV_OPEN "<soap:Body><soap:Fault><faultcode>soap:Client</faultcode>"
+                                                    "<faultstring>s</faultstring></soap:Fault></soap:Body>" ENV_CLOSE,
+                                           parser));
+  parser.Clear();
+  EXPECT_EQ(parser.Fault().faultcode, u"");
+  EXPECT_EQ(parser.Fault().code, SoapFaultCode::kUnknown);
+  EXPECT_FALSE(parser.Finish());
+}
+
+}  // namespace
+}  // namespace zantu
