@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "config/product_settings.h"
 #include "lang/text_catalogue.h"
 
 namespace zantu {
@@ -11,9 +12,6 @@ constexpr char16_t kSetTextWhere[] = u"AsLanguage_Manager::Set_Text";
 constexpr char16_t kAddStringTableWhere[] = u"AsLanguage_Manager::Add_String_Table";
 constexpr char16_t kRowsDisagreeWhere[] = u"";
 constexpr char16_t kItemWithoutRowWhere[] = u"Extra constant in ELang_Item enum";
-
-constexpr char16_t kProductSettingsKey[] = u"Software\\ZANTU PC Utilities\\ZANTU PC Cleaner";
-constexpr char16_t kLanguageValue[] = u"Language";
 
 // REG_MULTI_SZ: not among the shared type constants, but a text type too.
 constexpr std::uint32_t kRegMultiSz = 7;
@@ -25,9 +23,10 @@ bool IsTextType(std::uint32_t type) {
 
 // Opens the product settings key with full access, or creates it.
 bool OpenOrCreateSettingsKey(RegistryPort& registry, ScopedRegKey& key) {
-  if (registry.OpenKey(kCurrentUser, kProductSettingsKey, RegAccess::kAllAccess, key.receive()) == reg_status::kSuccess)
+  if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kAllAccess, key.receive()) ==
+      reg_status::kSuccess)
     return true;
-  return registry.CreateKey(kCurrentUser, kProductSettingsKey, RegAccess::kAllAccess, key.receive()) ==
+  return registry.CreateKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kAllAccess, key.receive()) ==
          reg_status::kSuccess;
 }
 
@@ -81,7 +80,7 @@ void AsLanguage_Manager::Read_Stored_Language() {
   std::uint32_t type = reg_type::kNone;
   std::uint8_t data[kLanguageValueSize] = {};
   std::uint32_t size = kLanguageValueSize;
-  if (registry_.QueryValue(key.get(), kLanguageValue, &type, data, &size) != reg_status::kSuccess) return;
+  if (registry_.QueryValue(key.get(), product_settings::kLanguage, &type, data, &size) != reg_status::kSuccess) return;
   // The type is not checked, except that text is never a language number,
   // whatever its bytes; and only a whole 32-bit number counts.
   if (IsTextType(type) || size != kLanguageValueSize) return;
@@ -140,11 +139,7 @@ const char16_t* AsLanguage_Manager::Get_Language_Code() const {
 void AsLanguage_Manager::Save_Language(std::int32_t language) {
   ScopedRegKey key(registry_);
   if (!OpenOrCreateSettingsKey(registry_, key)) return;
-  const auto value = static_cast<std::uint32_t>(language);
-  const std::uint8_t data[kLanguageValueSize] = {
-      static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value >> 16),
-      static_cast<std::uint8_t>(value >> 24)};
-  (void)registry_.SetValue(key.get(), kLanguageValue, reg_type::kDword, data, kLanguageValueSize);
+  (void)WriteDwordValue(registry_, key.get(), product_settings::kLanguage, static_cast<std::uint32_t>(language));
 }
 
 void AsLanguage_Manager::Add_Multilanguage(IMultilanguage* listener) { listeners_.Add(listener); }
