@@ -56,7 +56,7 @@ file(GLOB ZANTU_SYSTEM_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/system/
 foreach(src ${ZANTU_SYSTEM_TESTS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_options(${name} PRIVATE -municode -static)
+  target_link_options(${name} PRIVATE -static)
   target_link_libraries(${name} PRIVATE system_support gtest_main)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)

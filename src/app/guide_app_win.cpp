@@ -1,0 +1,68 @@
+#include "app/guide_app_win.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "app/rights_check_win.h"
+#include "config/build_mode.h"
+#include "config/distribution_block_win.h"
+#include "platform/win/wide_win.h"
+#include "res/resource.h"
+#include "wizard/main_dlg_win.h"
+
+namespace zantu {
+
+namespace {
+
+constexpr DWORD kCommonControlClasses = 0xFF;  // list view to animation classes
+constexpr char16_t kMissingRightsText[] = u"You must have administrator rigths to start Setup of ZANTU PC Cleaner";
+constexpr char16_t kMissingRightsCaption[] = u"ZANTU PC Cleaner Setup";
+
+std::vector<std::u16string> CommandLineArguments() {
+  std::vector<std::u16string> args;
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!argv) return args;
+  for (int i = 0; i < count; ++i) args.push_back(FromWide(argv[i]));
+  LocalFree(argv);
+  return args;
+}
+
+}  // namespace
+
+CGuideApp::CGuideApp() : language_manager_(registry_) {}
+
+BOOL CGuideApp::InitInstance() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = kCommonControlClasses;
+  InitCommonControlsEx(&controls);
+
+  if (!RunBuildMode()) return FALSE;
+
+  if (!IsAdministratorsMember()) {
+    MessageBoxW(nullptr, Wide(kMissingRightsText), Wide(kMissingRightsCaption), MB_OK);
+    return FALSE;
+  }
+
+  CMainDlg dialog(registry_, &language_manager_);
+  dialog.DoModal();
+  return FALSE;
+}
+
+bool CGuideApp::RunBuildMode() {
+  std::vector<std::u16string> args = CommandLineArguments();
+  const std::u16string first = args.size() > 1 ? args[1] : std::u16string();
+  if (!IsBuildModeArgument(first)) return true;
+  // The copy is made of the running file itself: the first argument names it
+  // only as the caller typed it, which may lack the folder or the extension.
+  if (!args.empty()) args[0] = ModulePath();
+  WinStampFiles files;
+  (void)WriteDistributionBlock(args, files);
+  return false;
+}
+
+}  // namespace zantu

@@ -1,0 +1,37 @@
+#pragma once
+// The application object: the process's one pass from start to end.
+#include <windows.h>
+
+#include "lang/language_manager.h"
+#include "platform/win/registry_win.h"
+
+namespace zantu {
+
+class CGuideApp {
+ public:
+  CGuideApp();
+  virtual ~CGuideApp() = default;
+  CGuideApp(const CGuideApp&) = delete;
+  CGuideApp& operator=(const CGuideApp&) = delete;
+
+  // Runs build mode or the wizard; always FALSE, so the process then ends.
+  virtual BOOL InitInstance();
+
+  // True when the process is to go on in wizard mode; false when build mode
+  // has been handled, whether or not a copy was written.
+  bool RunBuildMode();
+
+  RegistryPort& registry() { return registry_; }
+  AsLanguage_Manager& language_manager() { return language_manager_; }
+
+ private:
+  WinRegistry registry_;
+  // Constructed with the application, before the command line is looked at,
+  // so ProductSettingsKey exists and "Language" has been read in both modes.
+  AsLanguage_Manager language_manager_;
+};
+
+// The one application object, constructed during static initialisation.
+CGuideApp& TheApp();
+
+}  // namespace zantu

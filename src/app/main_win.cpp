@@ -1,0 +1,39 @@
+// Process entry of ZantuSetup.exe.
+#include <windows.h>
+
+#include <cstdlib>
+#include <exception>
+
+#include "app/guide_app_win.h"
+#include "app/fatal_report_win.h"
+
+namespace {
+
+// Before anything else can load a DLL, take the program's own folder (usually
+// the download folder) out of the search path. Resolved at run time so a
+// system without the call still starts.
+struct DllSearchHardening {
+  DllSearchHardening() {
+    using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    auto set_default = reinterpret_cast<SetDefaultDllDirectoriesFn>(
+        reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
+    if (set_default) set_default(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    zantu::InstallFatalReport();
+  }
+};
+
+// Constructed in this order during static initialisation.
+DllSearchHardening hardening;
+zantu::CGuideApp app;
+
+}  // namespace
+
+namespace zantu {
+CGuideApp& TheApp() { return app; }
+}  // namespace zantu
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  app.InitInstance();
+  return 0;
+}

@@ -1,0 +1,56 @@
+#include "config/distribution_block_win.h"
+
+#include <windows.h>
+
+#include "config/distribution_block.h"
+#include "platform/win/handles_win.h"
+#include "platform/win/wide_win.h"
+
+namespace zantu {
+
+namespace {
+
+// The whole file, read through a handle that lets others read and write it.
+bool ReadWholeFile(const std::u16string& path, std::vector<std::uint8_t>& bytes) {
+  ScopedFile file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF) return false;
+  bytes.resize(static_cast<std::size_t>(size.QuadPart));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(bytes.size() - done);
+    if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) return false;
+    done += got;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadDistributionBlock(std::vector<std::u16string>& entries) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWholeFile(ModulePath(), bytes)) return false;
+  BlockScan scan = ScanDistributionBlock(bytes.data(), bytes.size());
+  if (scan.status != BlockStatus::kFound) return false;
+  entries.insert(entries.end(), scan.entries.begin(), scan.entries.end());
+  return true;
+}
+
+bool WinStampFiles::CopyReplacing(const std::u16string& from, const std::u16string& to) {
+  return CopyFileW(Wide(from), Wide(to), FALSE) != FALSE;
+}
+
+bool WinStampFiles::AppendToExisting(const std::u16string& path, const std::vector<std::uint8_t>& bytes) {
+  ScopedFile file(CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  if (SetFilePointer(file.get(), 0, nullptr, FILE_END) == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR)
+    return false;
+  DWORD written = 0;
+  return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
+}  // namespace zantu

@@ -1,0 +1,124 @@
+// The real installer under Wine: build mode, the distribution block of a
+// stamped copy, and the start of wizard mode.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/distribution_block.h"
+#include "support/dialog_driver.h"
+#include "support/installer_state.h"
+#include "support/paths.h"
+#include "support/process.h"
+#include "support/wait.h"
+
+namespace zantu::systest {
+namespace {
+
+std::string BlockBytes(const std::vector<std::u16string>& entries) {
+  const auto block = EncodeDistributionBlock(entries);
+  return std::string(block.begin(), block.end());
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetInstallerState();
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
+    original_ = ReadFileBytes(InstallerPath());
+    ASSERT_FALSE(original_.empty());
+  }
+  long Stamp(const std::wstring& source, const std::wstring& arguments) { return RunToEnd(source, arguments); }
+
+  std::wstring scratch_;
+  std::string original_;
+};
+
+TEST_F(StartupTest, BuildModeInAnyLetterCaseStampsACopy) {
+  for (const wchar_t* word : {L"-build", L"-BUILD", L"-Build"}) {
+    const std::wstring out = scratch_ + L"\\" + word + L".exe";
+    ASSERT_EQ(Stamp(InstallerPath(), std::wstring(word) + L" \"" + out + L"\" WID=1365 lower=Case \"SPACED=a b\""), 0)
+        << word;
+    EXPECT_EQ(ReadFileBytes(out), original_ + BlockBytes({u"WID=1365", u"lower=Case", u"SPACED=a b"})) << word;
+  }
+}
+
+TEST_F(StartupTest, EveryStartCreatesTheProductKeyEvenInBuildMode) {
+  ASSERT_FALSE(KeyExists(HKEY_CURRENT_USER, kProductKey));
+  ASSERT_EQ(Stamp(InstallerPath(), L"-build"), 0);  // too few arguments: nothing stamped
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kProductKey));
+  EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, kProductKey), 0u);
+}
+
+TEST_F(StartupTest, TooFewArgumentsWriteNothingAndShowNoWindow) {
+  const std::wstring out = scratch_ + L"\\out.exe";
+  for (const std::wstring& arguments : {std::wstring(L"-build"), L"-build \"" + out + L"\""}) {
+    ChildProcess child = ChildProcess::Start(InstallerPath(), arguments);
+    ASSERT_TRUE(child.started());
+    bool saw_window = false;
+    DWORD code = 0;
+    while (!child.WaitForExit(10, &code)) saw_window |= !ProcessWindows(child.id()).empty() &&
+                                                       FindProcessWindow(child.id(), kWizardTitle) != nullptr;
+    EXPECT_FALSE(saw_window) << std::string(arguments.begin(), arguments.end());
+    EXPECT_FALSE(FileExists(out));
+  }
+}
+
+TEST_F(StartupTest, StampingAStampedCopyLeavesOnlyTheLaterBlockInEffect) {
+  const std::wstring first = scratch_ + L"\\first.exe";
+  const std::wstring second = scratch_ + L"\\second.exe";
+  ASSERT_EQ(Stamp(InstallerPath(), L"-build \"" + first + L"\" SUPPORT_LINK=http://first/ WID=1"), 0);
+  ASSERT_EQ(Stamp(first, L"-build \"" + second + L"\" SUPPORT_LINK=http://second/"), 0);
+  EXPECT_EQ(ReadFileBytes(second), ReadFileBytes(first) + BlockBytes({u"SUPPORT_LINK=http://second/"}));
+
+  ChildProcess wizard = ChildProcess::Start(second);
+  ASSERT_NE(WaitForWizard(wizard.id()), nullptr);
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"SUPPORT_LINK").value_or(L"<absent>"), L"http://second/");
+}
+
+TEST_F(StartupTest, StampedCopyAppliesItsLinksInWizardMode) {
+  WriteString(HKEY_CURRENT_USER, kLinksKey, L"1", L"http://join/one");
+  WriteString(HKEY_CURRENT_USER, kLinksKey, L"2", L"http://join/two");
+  WriteString(HKEY_CURRENT_USER, kLinksKey, L"3", L"http://join/three");
+  const std::wstring copy = scratch_ + L"\\stamped.exe";
+  ASSERT_EQ(Stamp(InstallerPath(), L"-build \"" + copy +
+                                       L"\" THANKYOU_LINK=http://thanks/?a=1 SUPPORT_LINK=http://support/ "
+                                       L"customerzone_link=http://zone/ JOIN_LINK=http://join/new"),
+            0);
+  ChildProcess wizard = ChildProcess::Start(copy);
+  // Under Wine's administrator token the rights check passes: the wizard opens.
+  ASSERT_NE(WaitForWizard(wizard.id()), nullptr);
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"THANKYOU_LINK").value_or(L""), L"http://thanks/?a=1");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"SUPPORT_LINK").value_or(L""), L"http://support/");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"CUSTOMERZONE_LINK").value_or(L""), L"http://zone/");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"JOIN_LINK").value_or(L""), L"http://join/new");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kLinksKey, L"4").value_or(L""), L"http://join/new");
+  EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, kLinksKey), 4u);
+}
+
+TEST_F(StartupTest, SignedStampedCopyStillFindsItsBlock) {
+  const std::wstring signed_copy = BuildDir() + L"\\fixtures-gen\\stamped-signed.exe";
+  ASSERT_TRUE(FileExists(signed_copy)) << "made by tests/fixtures/make_signed_stamp.sh";
+  const std::string bytes = ReadFileBytes(signed_copy);
+  const std::string block = BlockBytes({u"SUPPORT_LINK=http://support.example/signed",
+                                        u"JOIN_LINK=http://join.example/signed", u"WID=4242"});
+  const auto at = bytes.find(block);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_GT(bytes.size(), at + block.size() + 1000) << "a certificate table follows the block";
+
+  ChildProcess wizard = ChildProcess::Start(signed_copy);
+  ASSERT_NE(WaitForWizard(wizard.id()), nullptr);
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"SUPPORT_LINK").value_or(L""),
+            L"http://support.example/signed");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kLinksKey, L"1").value_or(L""), L"http://join.example/signed");
+}
+
+TEST_F(StartupTest, UnstampedBuildWritesNoLinks) {
+  ChildProcess wizard = ChildProcess::Start(InstallerPath());
+  ASSERT_NE(WaitForWizard(wizard.id()), nullptr);
+  for (const wchar_t* name : {L"THANKYOU_LINK", L"SUPPORT_LINK", L"CUSTOMERZONE_LINK", L"JOIN_LINK"})
+    EXPECT_FALSE(ReadString(HKEY_CURRENT_USER, kProductKey, name).has_value()) << name;
+}
+
+}  // namespace
+}  // namespace zantu::systest

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the native
+# unit tests under sanitizers, a short run of each fuzzer, then the system
+# tests of the real installer under Wine on a virtual display.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZANTU_BUILD_DIR:-$root/build}
+fuzz_seconds=${FUZZ_SECONDS:-15}
+export ZANTU_BUILD_DIR=$build
+
+"$root/tools/setup.sh" || exit 1
+"$root/tools/build.sh" || exit 1
+
+status=0
+
+echo "== native unit tests"
+ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)" || status=1
+
+echo "== fuzzers, ${fuzz_seconds} s each"
+for fuzzer in "$build"/native/*_fuzz; do
+  [ -x "$fuzzer" ] || continue
+  corpus="$build/fuzz-corpus/$(basename "$fuzzer")"
+  mkdir -p "$corpus"
+  if ! "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" >"$build/$(basename "$fuzzer").log" 2>&1; then
+    echo "FAILED: $(basename "$fuzzer") (see $build/$(basename "$fuzzer").log)"
+    tail -40 "$build/$(basename "$fuzzer").log"
+    status=1
+  else
+    echo "ok: $(basename "$fuzzer")"
+  fi
+done
+
+echo "== system tests under Wine"
+# shellcheck source=tools/wine_env.sh
+source "$root/tools/wine_env.sh"
+zantu_wine_env "$build"
+wineserver -p
+for script in "$root"/tests/fixtures/*.sh; do
+  [ -x "$script" ] || continue
+  "$script" "$build" || { echo "FAILED: $(basename "$script")"; status=1; }
+done
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir "$build/win" --output-on-failure -j 1 || status=1
+wineserver -k 2>/dev/null || true
+exit $status
