@@ -1,0 +1,17 @@
+#include "engine/finish_desktop_link.h"
+
+#include "engine/finish_paths.h"
+
+namespace zantu {
+
+void ApplyDesktopShortcutOption(bool checked, std::u16string_view folder, DesktopLinkPort& port) {
+  const auto desktop = port.CommonDesktopFolder();
+  if (!desktop) return;
+  const std::u16string link = DesktopLinkPath(*desktop);
+  if (checked)
+    port.CreateShellLink(link, ProductExecutablePath(folder));
+  else
+    port.DeleteFile(link);  // a missing file is no error
+}
+
+}  // namespace zantu

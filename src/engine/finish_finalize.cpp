@@ -1,0 +1,47 @@
+#include "engine/finish_finalize.h"
+
+#include <optional>
+
+#include "config/build_settings.h"
+#include "config/product_settings.h"
+#include "engine/finish_paths.h"
+#include "engine/thank_you_address.h"
+
+namespace zantu {
+
+namespace {
+std::optional<std::u16string> StoredThankYouLink(RegistryPort& registry) {
+  std::u16string text;
+  std::uint32_t type = reg_type::kNone;
+  if (!ReadProductString(registry, product_settings::kThankYouLink, &text, &type)) return std::nullopt;
+  return text;
+}
+}  // namespace
+
+void FinalizeInstallation(RegistryPort& registry, AsLanguage_Manager& language, FinishPort& port,
+                          const std::u16string& folder, DistributionFields& fields) {
+  ApplyDistributionBlock(port.ReadDistributionBlock(), registry, fields);
+  language.Save_Language(language.Get_Current_Language());
+  (void)SaveInstallFolder(registry, folder);
+  port.ShellOpen(
+      ThankYouAddress(StoredThankYouLink(registry), settings::kDefaultThankYouAddress, language.Get_Language_Code()));
+  LaunchInstalledProduct(registry, port);
+}
+
+void LaunchInstalledProduct(RegistryPort& registry, FinishPort& port) {
+  std::u16string folder;
+  std::uint32_t type = reg_type::kNone;
+  if (!ReadProductString(registry, product_settings::kInstallFolder, &folder, &type)) return;
+  const std::u16string executable = ProductExecutablePath(folder);
+  if (!port.FileExists(executable)) return;
+  port.ShellOpen(executable);
+  port.Wait(kProductStartWaitMs);
+  RegKey key = kNoKey;
+  if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kQueryValue, &key) != reg_status::kSuccess)
+    return;
+  std::uint32_t window = 0;
+  // ReadProductHwnd closes the key.
+  if (ReadProductHwnd(registry, key, &window)) port.MakeTopmost(window);
+}
+
+}  // namespace zantu

@@ -1,0 +1,22 @@
+#include "engine/finish_paths.h"
+
+namespace zantu {
+
+namespace {
+constexpr char16_t kQuote = u'"';
+constexpr char16_t kHiddenStartSwitch[] = u" -h";
+}  // namespace
+
+std::u16string ProductExecutablePath(std::u16string_view folder) {
+  return std::u16string(folder) + kProductExecutableSuffix;
+}
+
+std::u16string DesktopLinkPath(std::u16string_view desktop_folder) {
+  return std::u16string(desktop_folder) + kDesktopLinkSuffix;
+}
+
+std::u16string MonitoringCommandLine(std::u16string_view folder) {
+  return kQuote + ProductExecutablePath(folder) + kQuote + kHiddenStartSwitch;
+}
+
+}  // namespace zantu
