@@ -1,0 +1,33 @@
+#include "engine/download_messages.h"
+
+#include <string>
+
+namespace zantu {
+
+namespace {
+std::u16string Decimal(std::uint64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+}  // namespace
+
+std::u16string HttpStatusErrorText(std::uint32_t status, const std::u16string& reason) {
+  std::u16string text = u"The download server answered with HTTP status " + Decimal(status);
+  if (!reason.empty()) text += u" (" + reason + u")";
+  return text + u".";
+}
+
+std::u16string MissingLengthErrorText() {
+  return u"The download server did not send the length of the package (no Content-Length).";
+}
+
+std::u16string TruncatedBodyErrorText(std::uint64_t received, std::uint64_t total) {
+  return u"The connection to the download server ended after " + Decimal(received) + u" of " + Decimal(total) +
+         u" bytes of the package.";
+}
+
+std::u16string UnknownErrorText(std::uint32_t code) {
+  return u"The download failed with error " + Decimal(code) + u".";
+}
+
+}  // namespace zantu

@@ -1,0 +1,59 @@
+#pragma once
+// The download worker's run, over its ports: a first attempt with the
+// preconfigured access type, and after any internet error one more with
+// direct access. An internet error is any failing WinINet call, an HTTP status
+// other than 2xx, a response without a usable length, and a body shorter than
+// its announced length (so an error page or a cut-off package is never taken
+// as the package). A package file that cannot be opened or written fails the
+// run at once, and its partial file is deleted.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/download_state.h"
+#include "engine/internet_port.h"
+#include "engine/worker_dialog_port.h"
+
+namespace zantu {
+
+inline constexpr std::size_t kDownloadBlockSize = 262144;
+
+enum class DownloadOutcome { kCompleted, kFailed, kStopped };
+
+// The thread routine's result: 0 after a completed or failed run, 1 when it
+// stopped on CancelFlag.
+inline constexpr std::uint32_t kDownloadWorkerDone = 0;
+inline constexpr std::uint32_t kDownloadWorkerStopped = 1;
+
+class DownloadRun {
+ public:
+  DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog, std::u16string address);
+
+  // Runs both attempts as needed, then posts WM_WIZARD_PAGE 3 (completed) or
+  // shows the error text (failed); a stop does neither.
+  DownloadOutcome Run();
+
+  // The text shown for a failed run; empty otherwise.
+  const std::u16string& ErrorText() const { return error_text_; }
+
+ private:
+  enum class AttemptEnd { kDone, kInternetError, kFileError, kStopped };
+  AttemptEnd RunAttempt(InternetAccess access);
+  AttemptEnd InternetError(std::u16string text);
+  AttemptEnd FileError();
+
+  InternetPort& internet_;
+  DownloadState& state_;
+  WorkerDialogPort& dialog_;
+  const std::u16string address_;
+  std::vector<std::uint8_t> buffer_;
+  std::u16string error_text_;
+};
+
+inline std::uint32_t DownloadWorkerResult(DownloadOutcome outcome) {
+  return outcome == DownloadOutcome::kStopped ? kDownloadWorkerStopped : kDownloadWorkerDone;
+}
+
+}  // namespace zantu

@@ -1,0 +1,41 @@
+#include "engine/install_commands.h"
+
+namespace zantu {
+
+namespace {
+
+constexpr char16_t kRemovalPrefix[] = u"msiexec /uninstall ";
+constexpr char16_t kRemovalShortSuffix[] = u" SHOWSURV=NO /quiet";
+constexpr char16_t kNoRestart[] = u" /norestart";
+
+std::u16string Quoted(const std::u16string& text) { return u"\"" + text + u"\""; }
+
+ProcessCommand Msiexec(std::u16string command_line) { return {.system_msiexec = true, .command_line = std::move(command_line)}; }
+
+}  // namespace
+
+ProcessCommand RemovalAShort() {
+  return Msiexec(std::u16string(kRemovalPrefix) + kEarlierEditionA + kRemovalShortSuffix);
+}
+
+ProcessCommand RemovalANoRestart() {
+  return Msiexec(std::u16string(kRemovalPrefix) + kEarlierEditionA + kRemovalShortSuffix + kNoRestart);
+}
+
+ProcessCommand RemovalB() {
+  return Msiexec(std::u16string(kRemovalPrefix) + kEarlierEditionB + kRemovalShortSuffix + kNoRestart);
+}
+
+ProcessCommand InstallCommand(PackageKind kind, const std::u16string& package_path, const std::u16string& folder) {
+  switch (kind) {
+    case PackageKind::MsiDatabase:
+      return Msiexec(u"msiexec /package " + Quoted(package_path) + u" /quiet /norestart INSTALLDIR=" + Quoted(folder));
+    case PackageKind::MsiWrapperExe:
+      return {.command_line = Quoted(package_path) + u" /quiet INSTALLDIR=" + Quoted(folder)};
+    case PackageKind::SetupExe:
+      break;
+  }
+  return {.command_line = Quoted(package_path) + u" /S"};
+}
+
+}  // namespace zantu

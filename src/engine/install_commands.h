@@ -1,0 +1,28 @@
+#pragma once
+// The command lines of the installation. The earlier editions are removed by
+// product code through msiexec; the package is started by kind. The package
+// path is put between double quotes (a temporary folder may hold blanks), the
+// destination folder too.
+#include <string>
+
+#include "engine/package_kind.h"
+#include "engine/process_port.h"
+
+namespace zantu {
+
+inline constexpr char16_t kEarlierEditionA[] = u"{3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E}";
+inline constexpr char16_t kEarlierEditionB[] = u"{E82F6A14-5C93-4D07-A1B8-3F0E9C26D471}";
+
+// "msiexec /uninstall {A} SHOWSURV=NO /quiet"
+ProcessCommand RemovalAShort();
+// "msiexec /uninstall {A} SHOWSURV=NO /quiet /norestart"
+ProcessCommand RemovalANoRestart();
+// "msiexec /uninstall {B} SHOWSURV=NO /quiet /norestart"
+ProcessCommand RemovalB();
+
+// SetupExe: "<package>" /S
+// MsiDatabase: msiexec /package "<package>" /quiet /norestart INSTALLDIR="<folder>"
+// MsiWrapperExe: "<package>" /quiet INSTALLDIR="<folder>"
+ProcessCommand InstallCommand(PackageKind kind, const std::u16string& package_path, const std::u16string& folder);
+
+}  // namespace zantu

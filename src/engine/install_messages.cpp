@@ -1,0 +1,61 @@
+#include "engine/install_messages.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zantu {
+
+namespace {
+
+constexpr std::int32_t kLanguageCount = 5;  // ELanguage 1..5
+constexpr std::int32_t kEnglish = 1;
+// Where kInstallerFailed's text takes the exit code.
+constexpr std::u16string_view kCodeMark = u"%1";
+
+// Rows by ELanguage - 1, columns by InstallMessage.
+constexpr std::array<std::array<std::u16string_view, kInstallMessageCount>, kLanguageCount> kTexts = {{
+    {u"The downloaded installation package did not pass the signature check and was not installed.",
+     u"The installation package could not be started.",
+     u"The installation did not complete (error code %1)."},
+    {u"Le paquet d\u2019installation t\u00E9l\u00E9charg\u00E9 n\u2019a pas pass\u00E9 la v\u00E9rification de "
+     u"signature et n\u2019a pas \u00E9t\u00E9 install\u00E9.",
+     u"Le paquet d\u2019installation n\u2019a pas pu \u00EAtre lanc\u00E9.",
+     u"L\u2019installation n\u2019a pas abouti (code d\u2019erreur %1)."},
+    {u"Das heruntergeladene Installationspaket hat die Signaturpr\u00FCfung nicht bestanden und wurde nicht "
+     u"installiert.",
+     u"Das Installationspaket konnte nicht gestartet werden.",
+     u"Die Installation wurde nicht abgeschlossen (Fehlercode %1)."},
+    {u"El paquete de instalaci\u00F3n descargado no ha superado la comprobaci\u00F3n de la firma y no se ha "
+     u"instalado.",
+     u"No se ha podido iniciar el paquete de instalaci\u00F3n.",
+     u"La instalaci\u00F3n no se ha completado (c\u00F3digo de error %1)."},
+    {u"Il pacchetto di installazione scaricato non ha superato il controllo della firma e non \u00E8 stato "
+     u"installato.",
+     u"Impossibile avviare il pacchetto di installazione.",
+     u"L\u2019installazione non \u00E8 stata completata (codice di errore %1)."},
+}};
+
+constexpr bool EveryFailureTextTakesTheCode() {
+  for (const auto& row : kTexts) {
+    if (row[static_cast<std::size_t>(InstallMessage::kInstallerFailed)].find(kCodeMark) == std::u16string_view::npos)
+      return false;
+  }
+  return true;
+}
+static_assert(EveryFailureTextTakesTheCode(), "each language's failure text shows the exit code");
+
+}  // namespace
+
+std::u16string InstallMessageText(InstallMessage message, std::int32_t language, std::uint32_t exit_code) {
+  if (language < 1 || language > kLanguageCount) language = kEnglish;
+  const auto column = static_cast<std::size_t>(message);
+  std::u16string text(kTexts[static_cast<std::size_t>(language - 1)].at(column));
+  if (message == InstallMessage::kInstallerFailed) {
+    const std::string digits = std::to_string(exit_code);
+    text.replace(text.find(kCodeMark), kCodeMark.size(), std::u16string(digits.begin(), digits.end()));
+  }
+  return text;
+}
+
+}  // namespace zantu

@@ -1,0 +1,27 @@
+#pragma once
+// Window messages by which the two workers reach the wizard dialog. Both are
+// posted to the dialog window, never sent, so a worker never waits for the
+// dialog's thread to handle them.
+#include <cstdint>
+
+namespace zantu {
+
+// Value of WM_USER; kept here so this header needs no <windows.h>. The Windows
+// adapters check it against the real macro.
+inline constexpr std::uint32_t kWindowMessageUser = 0x0400;
+
+// WM_WIZARD_PAGE: wParam = the page to show, lParam = 0. The dialog answers
+// with ShowPage(wParam) and returns 0; a page outside 1..9 changes nothing.
+inline constexpr std::uint32_t WM_WIZARD_PAGE = kWindowMessageUser + 1;
+
+// WM_WIZARD_NEXT_BANNER: wParam = 0, lParam = 0. The dialog answers by calling
+// ShowNextBoardItem of the banner board (control 1039) on its own thread and
+// returns 0. The board itself drops the request while a fade runs.
+inline constexpr std::uint32_t WM_WIZARD_NEXT_BANNER = kWindowMessageUser + 2;
+
+// The page the download worker asks for when the package has arrived, and the
+// one the installation worker asks for when the installer has succeeded.
+inline constexpr std::int32_t kPageAfterDownload = 3;
+inline constexpr std::int32_t kPageAfterInstallation = 5;
+
+}  // namespace zantu

@@ -1,0 +1,34 @@
+#include "engine/install_commands.h"
+
+#include <gtest/gtest.h>
+
+namespace zantu {
+namespace {
+
+TEST(InstallCommands, RemovalsAreTheFixedMsiexecLines) {
+  EXPECT_EQ(RemovalAShort(), (ProcessCommand{true, u"msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} "
+                                                   u"SHOWSURV=NO /quiet"}));
+  EXPECT_EQ(RemovalANoRestart(), (ProcessCommand{true, u"msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} "
+                                                       u"SHOWSURV=NO /quiet /norestart"}));
+  EXPECT_EQ(RemovalB(), (ProcessCommand{true, u"msiexec /uninstall {E82F6A14-5C93-4D07-A1B8-3F0E9C26D471} "
+                                              u"SHOWSURV=NO /quiet /norestart"}));
+}
+
+TEST(InstallCommands, PackageAndFolderAreQuotedPerKind) {
+  const std::u16string package = u"C:\\Users\\Jo Smith\\AppData\\Local\\Temp\\ZAN1F.TMP";
+  const std::u16string folder = u"C:\\Program Files (x86)\\ZANTU PC Cleaner";
+  struct Case {
+    PackageKind kind;
+    ProcessCommand command;
+  };
+  const Case cases[] = {
+      {PackageKind::SetupExe, {false, u"\"" + package + u"\" /S"}},
+      {PackageKind::MsiDatabase,
+       {true, u"msiexec /package \"" + package + u"\" /quiet /norestart INSTALLDIR=\"" + folder + u"\""}},
+      {PackageKind::MsiWrapperExe, {false, u"\"" + package + u"\" /quiet INSTALLDIR=\"" + folder + u"\""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InstallCommand(c.kind, package, folder), c.command);
+}
+
+}  // namespace
+}  // namespace zantu
