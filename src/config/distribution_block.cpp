@@ -21,21 +21,26 @@ std::int32_t ReadI32(const std::uint8_t* p) {
   return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24));
 }
 
-// The offset of the first byte of the last run of twenty marker bytes, if any.
+// The offset of the first byte of the last twenty marker bytes, if any: of
+// all end positions whose twenty bytes are markers, the highest wins.
 bool FindLastMarker(const std::uint8_t* data, std::size_t size, std::size_t* offset) {
   if (size < kBlockMarkerSize) return false;
-  // Walk backwards keeping the length of the run of marker bytes that starts
-  // at the current position; the first run of twenty from the end wins, which
-  // is the twenty bytes ending at the highest possible end position.
-  std::size_t run = 0;
-  for (std::size_t i = size; i-- > 0;) {
-    run = data[i] == kBlockMarkerByte ? run + 1 : 0;
-    if (run == kBlockMarkerSize) {
-      *offset = i;
+  std::size_t end = size - 1;  // end position of the window being tested
+  while (true) {
+    // Test the window from its lowest byte up. The lowest byte that is not a
+    // marker lies in every window ending between it and this end, so the next
+    // window to test ends just before it: ordinary data is passed twenty
+    // bytes a step.
+    const std::size_t start = end + 1 - kBlockMarkerSize;
+    std::size_t k = start;
+    while (k <= end && data[k] == kBlockMarkerByte) ++k;
+    if (k > end) {
+      *offset = start;
       return true;
     }
+    if (k < kBlockMarkerSize) return false;
+    end = k - 1;
   }
-  return false;
 }
 
 // Whether an existing REG_SZ / REG_EXPAND_SZ value of the Links key holds the link.

@@ -70,6 +70,15 @@ TEST(DistributionBlockFormat, CountLimits) {
   EXPECT_TRUE(scan.entries.empty());
 }
 
+TEST(DistributionBlockFormat, LongerRunOfMarkerBytesEndsWhereTheRunEnds) {
+  // The twenty bytes at the end of the run are the marker, so the count field
+  // then reads as marker bytes: far above ten, the block is ignored.
+  const auto bytes = Stamped({u"WID=1"}, {}, {kBlockMarkerByte, kBlockMarkerByte, kBlockMarkerByte});
+  const auto scan = Scan(bytes);
+  EXPECT_EQ(scan.status, BlockStatus::kTooManyEntries);
+  EXPECT_EQ(scan.block_end, bytes.size());
+}
+
 TEST(DistributionBlockFormat, NoMarkerMeansNoBlock) {
   std::vector<std::uint8_t> bytes(4096, 0);
   for (std::size_t i = bytes.size() - 19; i < bytes.size(); ++i) bytes[i] = kBlockMarkerByte;  // one short
