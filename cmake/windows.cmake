@@ -61,3 +61,10 @@ foreach(src ${ZANTU_SYSTEM_TESTS})
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The native stamping tool against the installer's build mode.
+set(ZANTU_NATIVE_BUILD_DIR "${CMAKE_BINARY_DIR}/../native" CACHE PATH "Build folder of the native tree")
+add_test(NAME zantu_distblock_tool
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/zantu_distblock_test.sh
+    ${ZANTU_NATIVE_BUILD_DIR}/zantu-distblock ${CMAKE_BINARY_DIR}/ZantuSetup.exe
+    ${CMAKE_BINARY_DIR}/scratch/zantu-distblock ${CMAKE_BINARY_DIR}/fixtures-gen/stamped-signed.exe)
