@@ -1,0 +1,69 @@
+#pragma once
+// SmartBitmap: one PNG picture decoded with GDI+ and drawn with its alpha
+// channel. Each holder starts GDI+ for itself and shuts it down again (GDI+
+// counts nested start-ups), so holders can live anywhere. The picture is
+// decoded once, when loaded; drawing makes only a GDI+ graphics object.
+#include <windows.h>
+
+#include <cstddef>
+
+namespace Gdiplus {
+class GpBitmap;
+}
+
+namespace zantu {
+
+// The module whose "PNG" resources are loaded when a null module is given:
+// the program's own unless set otherwise (tests point it at a module of test
+// pictures). User-interface thread only.
+HMODULE ResourceModule();
+void SetResourceModule(HMODULE module);
+
+class SmartBitmap {
+ public:
+  // An empty holder.
+  SmartBitmap();
+  // LoadFromResource(nullptr, identifier), ignoring the result.
+  explicit SmartBitmap(int identifier);
+  // Destroyed through its own type only: the draw operations are virtual,
+  // the destructor is not.
+  ~SmartBitmap();
+  SmartBitmap(const SmartBitmap&) = delete;
+  SmartBitmap& operator=(const SmartBitmap&) = delete;
+
+  // Draws the whole picture stretched to the rectangle.
+  virtual void DrawInRect(const RECT& rect, HDC dc);
+  // Draws the whole picture into the rectangle x, y, width, height.
+  virtual void DrawSized(int x, int y, int width, int height, HDC dc);
+  // Draws the picture at its own size with its top-left corner at (x, y).
+  virtual void DrawAt(int x, int y, HDC dc);
+  // Like DrawAt with the opacity scaled to (100 - percent) / 100: 0 draws
+  // opaque, 100 draws nothing visible.
+  virtual void DrawFaded(int x, int y, HDC dc, int percent);
+  virtual void StartGdiplus();
+  virtual void StopGdiplus();
+
+  // Loads the "PNG" resource `identifier` of `module` (null: ResourceModule()).
+  // A resource that is missing, empty or cannot be locked returns false and
+  // leaves the holder exactly as it was; otherwise LoadFromMemory's result.
+  [[nodiscard]] bool LoadFromResource(HMODULE module, int identifier);
+
+  // Decodes a copy of the bytes (the caller may free them at once). The
+  // previous picture is released first, so a failure leaves the holder empty.
+  [[nodiscard]] bool LoadFromMemory(const void* bytes, std::size_t size);
+
+  bool IsEmpty() const { return image_ == nullptr; }
+  // The picture's size; 0 when empty.
+  int Width() const;
+  int Height() const;
+
+ private:
+  void Release();
+
+  ULONG_PTR token_ = 0;
+  Gdiplus::GpBitmap* image_ = nullptr;
+  // The PNG bytes, locked for as long as the image reads from its stream.
+  HGLOBAL data_ = nullptr;
+};
+
+}  // namespace zantu

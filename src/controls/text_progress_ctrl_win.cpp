@@ -1,0 +1,164 @@
+#include "controls/text_progress_ctrl_win.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "controls/mem_dc_win.h"
+#include "controls/progress_layout.h"
+#include "platform/win/gdi_handles_win.h"
+
+namespace zantu {
+namespace {
+
+// The marquee block's place is shared by every progress bar of the program.
+MarqueeBlock g_marquee_block;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+ProgressSystemColours SystemColours() {
+  return {GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOWTEXT),
+          GetSysColor(COLOR_WINDOW)};
+}
+
+bool HasMarqueeStyle(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & PBS_MARQUEE) != 0; }
+
+void FillWhite(HDC dc, const Rect& r) {
+  if (r.IsEmpty()) return;
+  ScopedBrush white(CreateSolidBrush(kWhite));
+  const RECT area = ToRECT(r);
+  if (white) FillRect(dc, &area, white.get());
+}
+
+// Loads a skin picture; a missing one is skipped.
+void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResource(nullptr, identifier); }
+
+}  // namespace
+
+CTextProgressCtrl::CTextProgressCtrl() {
+  LoadSkin(track_, kTrackImage);
+  LoadSkin(left_end_, kLeftEndImage);
+  LoadSkin(right_end_, kRightEndImage);
+  LoadSkin(fill_, kFillImage);
+  LoadSkin(marquee_, kMarqueeImage);
+}
+
+CTextProgressCtrl::~CTextProgressCtrl() = default;
+
+void CTextProgressCtrl::PreSubclassWindow() { state_.marquee = HasMarqueeStyle(hwnd()); }
+
+LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      if (wparam) {
+        Paint(reinterpret_cast<HDC>(wparam));
+      } else {
+        // An empty range completes the paint request without drawing.
+        ScopedPaint paint(hwnd());
+        Paint(paint.get());
+      }
+      return 0;
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wparam));
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_TIMER:
+      if (wparam == kMarqueeTimer) {
+        OnMarqueeTimer();
+        return 0;
+      }
+      return DefaultProc(message, wparam, lparam);
+    default:
+      break;
+  }
+
+  state_.marquee = HasMarqueeStyle(hwnd());
+  const std::optional<ProgressReply> reply = HandleProgressMessage(state_, message, static_cast<std::uintptr_t>(wparam),
+                                                                   static_cast<std::intptr_t>(lparam), SystemColours());
+  if (!reply) return DefaultProc(message, wparam, lparam);
+
+  if (reply->fill_range_pair && lparam) {
+    auto* pair = reinterpret_cast<PBRANGE*>(lparam);
+    pair->iLow = state_.minimum;
+    pair->iHigh = state_.maximum;
+  }
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE));
+  if (reply->marquee == ProgressReply::Marquee::kStart) {
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, static_cast<LONG_PTR>(style | PBS_MARQUEE));
+    SetTimer(hwnd(), kMarqueeTimer, reply->marquee_interval_ms, nullptr);
+  } else if (reply->marquee == ProgressReply::Marquee::kStop) {
+    KillTimer(hwnd(), kMarqueeTimer);
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, static_cast<LONG_PTR>(style & ~static_cast<DWORD>(PBS_MARQUEE)));
+  }
+  if (reply->repaint) RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  return static_cast<LRESULT>(reply->result);
+}
+
+void CTextProgressCtrl::OnMarqueeTimer() {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  g_marquee_block.Step(client.right - client.left, marquee_.Width());
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CTextProgressCtrl::Paint(HDC paint_dc) {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const Rect r{client.left, client.top, client.right, client.bottom};
+  state_.marquee = HasMarqueeStyle(hwnd());
+  const ProgressLayout layout = LayoutProgress(state_, r);
+  if (!layout.draws) return;
+
+  const COLORREF text_colour =
+      state_.text_colour == kDefaultColour ? GetSysColor(COLOR_WINDOWTEXT) : state_.text_colour;
+  const COLORREF text_over_bar_colour =
+      state_.text_over_bar_colour == kDefaultColour ? GetSysColor(COLOR_WINDOW) : state_.text_over_bar_colour;
+  CMemDC memory(paint_dc, &client);
+  HDC dc = memory.dc();
+
+  auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+  if (!font) font = reinterpret_cast<HFONT>(SendMessageW(GetParent(hwnd()), WM_GETFONT, 0, 0));
+  ScopedSelectObject selected_font(dc, font);
+
+  FillWhite(dc, layout.rest);
+  if (state_.marquee) FillWhite(dc, layout.before);
+
+  left_end_.DrawAt(0, 0, dc);
+  for (int x = r.left + kProgressEndWidth; x < r.right - kProgressEndWidth; ++x) track_.DrawAt(x, 0, dc);
+  right_end_.DrawAt(r.right - kProgressEndWidth, 0, dc);
+
+  if (state_.marquee) {
+    marquee_.DrawAt(g_marquee_block.x, kProgressFillTop, dc);
+  } else {
+    for (int x = layout.filled.left + kProgressEndWidth; x < layout.filled.right; ++x) {
+      fill_.DrawAt(x, kProgressFillTop, dc);
+    }
+  }
+
+  const int length = GetWindowTextLengthW(hwnd());
+  std::wstring window_text(static_cast<std::size_t>(length) + 1, L'\0');
+  window_text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), window_text.data(), length + 1)));
+  const std::u16string text = ProgressText({reinterpret_cast<const char16_t*>(window_text.data()), window_text.size()},
+                                           state_.show_percent != 0, layout.fraction);
+  if (text.empty()) return;
+
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.c_str());
+  const int text_length = static_cast<int>(text.size());
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, wide, text_length, &extent);
+  const Point origin = ProgressTextOrigin(r, extent.cx, extent.cy, state_.text_alignment);
+
+  SetBkMode(dc, TRANSPARENT);
+  for (const ProgressTextRegion& region : ProgressTextRegions(layout, state_.marquee)) {
+    ScopedRegion clip(CreateRectRgn(region.clip.left, region.clip.top, region.clip.right, region.clip.bottom));
+    SelectClipRgn(dc, clip.get());
+    SetTextColor(dc, region.over_bar ? text_over_bar_colour : text_colour);
+    ExtTextOutW(dc, origin.x, origin.y, ETO_CLIPPED, &client, wide, static_cast<UINT>(text_length), nullptr);
+  }
+  SelectClipRgn(dc, nullptr);
+}
+
+}  // namespace zantu

@@ -1,0 +1,68 @@
+#pragma once
+// Our control objects over existing windows (the dialog template's
+// controls): the object subclasses the window with SetWindowSubclass
+// (comctl32 v6), receives its messages in HandleMessage and lets go of it when
+// the window is destroyed (WM_NCDESTROY) or the object is.
+//
+// Owner drawing. Windows sends WM_DRAWITEM (and WM_MEASUREITEM) to the
+// control's PARENT, not to the control. The parent's window or dialog
+// procedure hands them to RouteOwnerDraw, which finds the control object of
+// the child window and calls its OnDrawItem / OnMeasureItem.
+#include <windows.h>
+
+namespace zantu {
+
+class SubclassedWindow {
+ public:
+  SubclassedWindow(const SubclassedWindow&) = delete;
+  SubclassedWindow& operator=(const SubclassedWindow&) = delete;
+
+  // Subclasses `window` and then calls PreSubclassWindow. False when the
+  // window is null, this object is already attached, or subclassing fails.
+  [[nodiscard]] bool Attach(HWND window);
+  // Attach to the dialog's control with that identifier.
+  [[nodiscard]] bool AttachDlgItem(HWND dialog, int control_id) { return Attach(GetDlgItem(dialog, control_id)); }
+  // Removes the subclass; the window itself stays.
+  void Detach();
+
+  HWND hwnd() const { return hwnd_; }
+
+  // The object attached to `window` by this class, or null.
+  static SubclassedWindow* FromHandle(HWND window);
+
+  // Owner drawing routed from the parent; each returns whether it drew or
+  // measured. The defaults do nothing.
+  virtual bool OnDrawItem(const DRAWITEMSTRUCT& item);
+  virtual bool OnMeasureItem(MEASUREITEMSTRUCT& item);
+
+ protected:
+  SubclassedWindow() = default;
+  // Detaches when the object goes before its window.
+  virtual ~SubclassedWindow();
+
+  // Called once the window is subclassed: the place to adjust styles and
+  // take the window's font.
+  virtual void PreSubclassWindow() {}
+
+  // Every message of the window. The default passes it on.
+  virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  // The window's own processing of a message (the next procedure in the
+  // subclass chain).
+  LRESULT DefaultProc(UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                       DWORD_PTR ref);
+
+  HWND hwnd_ = nullptr;
+};
+
+// For the parent's window procedure: if `message` is WM_DRAWITEM or
+// WM_MEASUREITEM for a child that a SubclassedWindow is attached to, lets that
+// object handle it, stores the message result (TRUE) in *result and returns
+// true. Returns false for anything else (result untouched), leaving the
+// message to the parent. A dialog procedure returns TRUE for a routed message.
+bool RouteOwnerDraw(HWND parent, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+
+}  // namespace zantu

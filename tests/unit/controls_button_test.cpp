@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "controls/button_state.h"
+
+namespace zantu {
+namespace {
+
+TEST(ButtonPictureState, HoverOnEnteringOnlyOnce) {
+  ButtonPictureState s;
+  EXPECT_EQ(s.current(), ButtonPicture::kNone);
+  s.ImagesSet();
+  EXPECT_EQ(s.current(), ButtonPicture::kNormal);
+  EXPECT_TRUE(s.MouseMove());
+  EXPECT_EQ(s.current(), ButtonPicture::kHover);
+  EXPECT_FALSE(s.MouseMove());
+  EXPECT_FALSE(s.MouseMove());
+  s.MouseLeave();
+  EXPECT_EQ(s.current(), ButtonPicture::kNormal);
+  EXPECT_FALSE(s.mouse_inside());
+  EXPECT_TRUE(s.MouseMove());
+}
+
+TEST(ButtonPictureState, PressedStaysAfterTheReleaseUntilLeaving) {
+  ButtonPictureState s;
+  s.ImagesSet();
+  ASSERT_TRUE(s.MouseMove());
+  s.Press();  // down
+  s.Press();  // up
+  EXPECT_FALSE(s.MouseMove());
+  EXPECT_EQ(s.current(), ButtonPicture::kPressed);
+  s.MouseLeave();
+  EXPECT_EQ(s.current(), ButtonPicture::kNormal);
+}
+
+TEST(ButtonDrawPlan, ModesZeroAndOneDrawOthersNothing) {
+  const ButtonDrawPlan zero = PlanButtonDraw(0);
+  EXPECT_TRUE(zero.picture && zero.caption);
+  EXPECT_EQ(zero.caption_extra_bottom, 0);
+  const ButtonDrawPlan one = PlanButtonDraw(1);
+  EXPECT_TRUE(one.picture && one.caption);
+  EXPECT_EQ(one.caption_extra_bottom, 35);
+  for (int mode : {2, -1, 7}) {
+    const ButtonDrawPlan none = PlanButtonDraw(mode);
+    EXPECT_FALSE(none.picture || none.caption) << mode;
+  }
+}
+
+TEST(ButtonCaptionRect, TopFromBottomAndTextHeightThenOffsets) {
+  // (26 - 6 - 13 - 0) / 2 = 3, then the navigation buttons' offset y of 2.
+  EXPECT_EQ(ButtonCaptionRect(Rect{0, 0, 88, 26}, 13, 0, 2), (Rect{0, 5, 88, 26}));
+  // Halves toward zero, also for a negative numerator: -11 / 2 = -5.
+  EXPECT_EQ(ButtonCaptionRect(Rect{0, 0, 48, 8}, 13, 0, 20), (Rect{0, 15, 48, 8}));
+  EXPECT_EQ(ButtonCaptionRect(Rect{3, 10, 50, 40}, 15, 4, 0), (Rect{7, 4, 50, 40}));
+}
+
+}  // namespace
+}  // namespace zantu
