@@ -4,6 +4,12 @@
 #include <optional>
 #include <string>
 
+// <windows.h> maps DeleteFile to DeleteFileW; the port's operation keeps its
+// own name in every file that sees both. Windows code calls DeleteFileW.
+#ifdef DeleteFile
+#undef DeleteFile
+#endif
+
 namespace zantu {
 
 class DesktopPort {

@@ -1,0 +1,12 @@
+#pragma once
+// PackagePort over CreateFileW, WinVerifyTrust and the resource loader.
+#include "engine/package_port.h"
+
+namespace zantu {
+
+class Win32Packages : public PackagePort {
+ public:
+  std::unique_ptr<HeldPackagePort> Hold(const std::u16string& path) override;
+};
+
+}  // namespace zantu

@@ -1,0 +1,73 @@
+#include "engine/process_win.h"
+
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/win/handles_win.h"
+#include "platform/win/wide_win.h"
+
+namespace zantu {
+
+namespace {
+
+// The system folder's msiexec.exe, so that no msiexec.exe in the current or
+// the program's folder is run instead.
+std::wstring SystemMsiexec() {
+  std::vector<wchar_t> folder(MAX_PATH);
+  UINT length = GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+  if (length >= folder.size()) {
+    folder.resize(length + 1);
+    length = GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+  }
+  if (length == 0 || length >= folder.size()) return {};
+  return std::wstring(folder.data(), length) + L"\\msiexec.exe";
+}
+
+class Win32Process : public StartedProcessPort {
+ public:
+  explicit Win32Process(ScopedHandle process) : process_(std::move(process)) {}
+  WaitResult Wait(std::optional<std::uint32_t> timeout_ms) override {
+    switch (WaitForSingleObject(process_.get(), timeout_ms ? *timeout_ms : INFINITE)) {
+      case WAIT_OBJECT_0:
+        return WaitResult::kEnded;
+      case WAIT_TIMEOUT:
+        return WaitResult::kTimedOut;
+      default:
+        return WaitResult::kFailed;
+    }
+  }
+  std::optional<std::uint32_t> ExitCode() override {
+    DWORD code = 0;
+    if (!GetExitCodeProcess(process_.get(), &code) || code == STILL_ACTIVE) return std::nullopt;
+    return code;
+  }
+
+ private:
+  ScopedHandle process_;
+};
+
+}  // namespace
+
+std::unique_ptr<StartedProcessPort> Win32Processes::Start(const ProcessCommand& command) {
+  std::wstring application;
+  if (command.system_msiexec) {
+    application = SystemMsiexec();
+    if (application.empty()) return nullptr;
+  }
+  // CreateProcessW may write into the command line, so it gets a copy.
+  std::vector<wchar_t> command_line(command.command_line.begin(), command.command_line.end());
+  command_line.push_back(L'\0');
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessW(application.empty() ? nullptr : application.c_str(), command_line.data(), nullptr, nullptr,
+                      FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    return nullptr;
+  }
+  CloseHandle(info.hThread);
+  return std::make_unique<Win32Process>(ScopedHandle(info.hProcess));
+}
+
+}  // namespace zantu

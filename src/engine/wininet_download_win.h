@@ -1,0 +1,25 @@
+#pragma once
+// InternetPort over WinINet. One object per worker; used from that thread only.
+#include <string>
+
+#include "engine/internet_port.h"
+
+namespace zantu {
+
+class WinInetDownload : public InternetPort {
+ public:
+  // The agent name sent as User-Agent (the executable's base name).
+  explicit WinInetDownload(std::u16string agent);
+  std::unique_ptr<InternetSessionPort> OpenSession(InternetAccess access) override;
+  std::u16string LastErrorText() override { return last_error_text_; }
+
+  // Records the text of the calling thread's last error (used by the session
+  // and file objects this port makes).
+  void NoteLastError();
+
+ private:
+  std::u16string agent_;
+  std::u16string last_error_text_;
+};
+
+}  // namespace zantu
