@@ -27,9 +27,9 @@ class SaxEventForwarder : public ISAXContentHandler {
   HRESULT STDMETHODCALLTYPE endDocument() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE startPrefixMapping(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE endPrefixMapping(const wchar_t*, int) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE startElement(const wchar_t* namespaceUri, int namespaceUriLength,
-                                         const wchar_t* localName, int localNameLength, const wchar_t* qName,
-                                         int qNameLength, ISAXAttributes* attributes) override;
+  HRESULT STDMETHODCALLTYPE startElement(const wchar_t* namespaceUri, int namespaceUriLength, const wchar_t* localName,
+                                         int localNameLength, const wchar_t* qName, int qNameLength,
+                                         ISAXAttributes* attributes) override;
   HRESULT STDMETHODCALLTYPE endElement(const wchar_t* namespaceUri, int namespaceUriLength, const wchar_t* localName,
                                        int localNameLength, const wchar_t* qName, int qNameLength) override;
   HRESULT STDMETHODCALLTYPE characters(const wchar_t* text, int length) override;

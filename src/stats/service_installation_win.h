@@ -42,9 +42,9 @@ class CServiceInstallationT : public TClient, public zantu::CSoapRootHandler {
   // created or attached, the request cannot be written or sent, the status is
   // 500, or the answer is not well-formed or breaks the answer rules. A null
   // text is sent as a nil element. The texts are only borrowed.
-  HRESULT SendStatisticUserByProductIdWid(zantu::SoapText firstname, zantu::SoapText lastname,
-                                          zantu::SoapText email, zantu::SoapText countryiso2,
-                                          zantu::SoapText languageiso6391, double productid, zantu::SoapText wid) {
+  HRESULT SendStatisticUserByProductIdWid(zantu::SoapText firstname, zantu::SoapText lastname, zantu::SoapText email,
+                                          zantu::SoapText countryiso2, zantu::SoapText languageiso6391,
+                                          double productid, zantu::SoapText wid) {
     const std::array<zantu::SoapArgument, 7> arguments = {firstname,       lastname,  email, countryiso2,
                                                           languageiso6391, productid, wid};
     return Call(zantu::kOpSendStatisticUserByProductIdWid, arguments);

@@ -1,8 +1,8 @@
 #pragma once
 // The read-only byte stream over the answer body of the current request. It
 // lives inside the transport client: reference counting is a constant 1.
-#include <windows.h>
 #include <objidl.h>
+#include <windows.h>
 #include <wininet.h>
 
 #include "stats/doctype_scanner.h"

@@ -82,8 +82,7 @@ HRESULT CSoapWininetClient::SendRequest(std::u16string_view soapActionValue) {
   if (const HRESULT connected = Connect(); FAILED(connected)) return connected;
 
   const wchar_t* acceptTypes[] = {L"text/*", nullptr};
-  const DWORD flags =
-      INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_UI | (parts_->secure ? INTERNET_FLAG_SECURE : 0);
+  const DWORD flags = INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_UI | (parts_->secure ? INTERNET_FLAG_SECURE : 0);
   request_.reset(
       HttpOpenRequestW(connection_.get(), kPostVerb, Wide(target), kHttpVersion10, nullptr, acceptTypes, flags, 0));
   if (!request_) return FailureFromLastError();
