@@ -5,6 +5,8 @@
 // rules.
 #include <array>
 #include <new>
+#include <span>
+#include <type_traits>
 #include <string_view>
 
 #include "config/build_settings.h"
