@@ -9,6 +9,7 @@ target_compile_options(zantu_portable PRIVATE ${ZANTU_WARNINGS} -O2)
 
 # The Windows adapters, shared by the installer and the Windows test programs.
 set(ZANTU_ADAPTER_SOURCES ${ZANTU_WINDOWS_SOURCES})
+list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/platform/win/delay_load_win\\.cpp$")
 list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/app/main_win\\.cpp$")
 add_library(zantu_win STATIC ${ZANTU_ADAPTER_SOURCES})
 target_include_directories(zantu_win PUBLIC ${ZANTU_INCLUDE_DIRS})
@@ -23,8 +24,10 @@ target_compile_options(ZantuSetup PRIVATE ${ZANTU_WARNINGS} -O2)
 target_link_options(ZantuSetup PRIVATE -municode -mwindows -static -s)
 target_link_libraries(ZantuSetup PRIVATE zantu_win ${ZANTU_WIN_LIBS})
 set_target_properties(ZantuSetup PROPERTIES OUTPUT_NAME ZantuSetup RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+file(GLOB ZANTU_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/res/png/*.png ${CMAKE_SOURCE_DIR}/src/res/rtf/*.rtf
+  ${CMAKE_SOURCE_DIR}/src/res/icon/*.ico ${CMAKE_SOURCE_DIR}/src/res/*.rc)
 set_property(SOURCE src/res/installer.rc APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/res/installer.manifest ${CMAKE_SOURCE_DIR}/src/res/resource.h)
+  ${CMAKE_SOURCE_DIR}/src/res/installer.manifest ${CMAKE_SOURCE_DIR}/src/res/resource.h ${ZANTU_RESOURCE_FILES})
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -O coff -I${CMAKE_SOURCE_DIR}/src/res -I${CMAKE_SOURCE_DIR}/src")
 
 # GoogleTest for MinGW from the Debian sources.
@@ -68,3 +71,7 @@ add_test(NAME zantu_distblock_tool
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/zantu_distblock_test.sh
     ${ZANTU_NATIVE_BUILD_DIR}/zantu-distblock ${CMAKE_BINARY_DIR}/ZantuSetup.exe
     ${CMAKE_BINARY_DIR}/scratch/zantu-distblock ${CMAKE_BINARY_DIR}/fixtures-gen/stamped-signed.exe)
+
+find_program(ZANTU_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
+add_test(NAME installer_import_table
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/import_table_test.sh ${ZANTU_OBJDUMP} ${CMAKE_BINARY_DIR}/ZantuSetup.exe)

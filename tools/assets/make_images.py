@@ -111,12 +111,24 @@ def read_ihdr(path):
     return w, h, depth, colour, interlace
 
 
+BLOCK_MARKER = b"D" * 20
+
+
 def write_png(ident, image):
     mode = "RGB" if ident in RGB_IDS else "RGBA"
     image = image.convert(mode)
     assert image.size == expected_size(ident), (ident, image.size, expected_size(ident))
     path = os.path.join(PNG_DIR, f"{ident}.png")
-    image.save(path, format="PNG", optimize=False, compress_level=9)
+    # Twenty 0x44 bytes in a row are the distribution block's marker; a
+    # resource holding them would read as a (broken) block in an unstamped
+    # build, so such a file is compressed at another level.
+    for level in (9, 8, 7, 6):
+        image.save(path, format="PNG", optimize=False, compress_level=level)
+        with open(path, "rb") as f:
+            if BLOCK_MARKER not in f.read():
+                break
+    else:
+        raise AssertionError(f"{ident}.png holds the distribution block marker at every level")
     w, h, depth, colour, interlace = read_ihdr(path)
     assert (w, h) == expected_size(ident), (ident, w, h)
     assert depth == 8 and interlace == 0, (ident, depth, interlace)
