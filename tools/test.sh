@@ -31,15 +31,5 @@ for fuzzer in "$build"/native/*_fuzz; do
 done
 
 echo "== system tests under Wine"
-# shellcheck source=tools/wine_env.sh
-source "$root/tools/wine_env.sh"
-zantu_wine_env "$build"
-wineserver -p
-for script in "$root"/tests/fixtures/*.sh; do
-  [ -x "$script" ] || continue
-  "$script" "$build" || { echo "FAILED: $(basename "$script")"; status=1; }
-done
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$build/win" --output-on-failure -j 1 || status=1
-wineserver -k 2>/dev/null || true
+xvfb-run -a -s "-screen 0 1280x1024x24" "$root/tools/wine_tests.sh" || status=1
 exit $status
