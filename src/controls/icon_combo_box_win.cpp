@@ -70,7 +70,7 @@ void CIconComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
       return static_cast<int>(extent.cx);
     };
     const std::u16string shown = FitWithEllipsis({reinterpret_cast<const char16_t*>(text.data()), text.size()},
-                                                 (r.right - r.left) - kTextAreaLeft, measure);
+                                                 r.right - (r.left + kTextLeft), measure);
     RECT text_rect{r.left + kTextLeft, r.top, r.right, r.bottom};
     UINT format = DT_SINGLELINE | DT_VCENTER;
     if (GetWindowLongPtrW(hwnd(), GWL_STYLE) & kExpandTabsStyle) format |= DT_EXPANDTABS;

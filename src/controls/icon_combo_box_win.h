@@ -17,9 +17,8 @@ namespace zantu {
 class CIconComboBox : public SubclassedWindow {
  public:
   static constexpr int kItemHeight = 22;
-  // The text area starts this far right of the item's left edge; the text
-  // itself is drawn from kTextLeft.
-  static constexpr int kTextAreaLeft = 21;
+  // The text is drawn from this far right of the item's left edge, and a text
+  // wider than the rest of the item is shortened with "..." to fit it.
   static constexpr int kTextLeft = 31;
 
   CIconComboBox();

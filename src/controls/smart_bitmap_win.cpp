@@ -147,6 +147,25 @@ void SmartBitmap::DrawAt(int x, int y, HDC dc) {
   DrawSized(x, y, Width(), Height(), dc);
 }
 
+void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
+  if (!image_ || from >= until) return;
+  const int width = Width();
+  const int height = Height();
+  if (width <= 0 || height <= 0) return;
+  Graphics graphics(dc);
+  if (!graphics.get()) return;
+  // One fill with the picture as a tiling texture whose first tile starts at
+  // (from, y): the same pixels as a DrawAt per tile, in one call instead of
+  // one per column.
+  Gdiplus::GpTexture* texture = nullptr;
+  if (gp::GdipCreateTexture(image_, Gdiplus::WrapModeTile, &texture) != Gdiplus::Ok || !texture) return;
+  gp::GdipTranslateTextureTransform(texture, static_cast<float>(from), static_cast<float>(y),
+                                    Gdiplus::MatrixOrderAppend);
+  const int tiles = (until - from + width - 1) / width;
+  gp::GdipFillRectangleI(graphics.get(), texture, from, y, tiles * width, height);
+  gp::GdipDeleteBrush(texture);
+}
+
 void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
   if (!image_) return;
   Graphics graphics(dc);

@@ -40,6 +40,9 @@ class SmartBitmap {
   // Like DrawAt with the opacity scaled to (100 - percent) / 100: 0 draws
   // opaque, 100 draws nothing visible.
   virtual void DrawFaded(int x, int y, HDC dc, int percent);
+  // DrawAt at x = from, from + Width(), ... while x < until: the tiles of a
+  // repeated column, drawn with one fill instead of one call per tile.
+  void DrawRepeated(int from, int until, int y, HDC dc);
   virtual void StartGdiplus();
   virtual void StopGdiplus();
 

@@ -127,15 +127,13 @@ void CTextProgressCtrl::Paint(HDC paint_dc) {
   if (state_.marquee) FillWhite(dc, layout.before);
 
   left_end_.DrawAt(0, 0, dc);
-  for (int x = r.left + kProgressEndWidth; x < r.right - kProgressEndWidth; ++x) track_.DrawAt(x, 0, dc);
+  track_.DrawRepeated(r.left + kProgressEndWidth, r.right - kProgressEndWidth, 0, dc);
   right_end_.DrawAt(r.right - kProgressEndWidth, 0, dc);
 
   if (state_.marquee) {
     marquee_.DrawAt(g_marquee_block.x, kProgressFillTop, dc);
   } else {
-    for (int x = layout.filled.left + kProgressEndWidth; x < layout.filled.right; ++x) {
-      fill_.DrawAt(x, kProgressFillTop, dc);
-    }
+    fill_.DrawRepeated(layout.filled.left + kProgressEndWidth, layout.filled.right, kProgressFillTop, dc);
   }
 
   const int length = GetWindowTextLengthW(hwnd());

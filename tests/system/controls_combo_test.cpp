@@ -85,7 +85,8 @@ TEST_F(ComboTest, AWideNameShowsItsLongestFittingPrefixWithDots) {
   ASSERT_EQ(combo_.AddIconItem(name, 9999), 0);
   const Canvas drawn = DrawItem(0);
 
-  // The same DC font as the list gives; the text area starts 21 pixels in.
+  // The same DC font as the list gives; the text must fit from x = 31 to the
+  // right edge, so the dots are not cut off.
   Canvas expected(kWidth, CIconComboBox::kItemHeight, kWhite);
   const auto measure = [&](std::u16string_view s) {
     SIZE extent{};
@@ -93,9 +94,10 @@ TEST_F(ComboTest, AWideNameShowsItsLongestFittingPrefixWithDots) {
                           &extent);
     return static_cast<int>(extent.cx);
   };
-  const std::u16string shown = FitWithEllipsis(name, kWidth - 21, measure);
+  const std::u16string shown = FitWithEllipsis(name, kWidth - CIconComboBox::kTextLeft, measure);
   ASSERT_NE(shown, name);
   ASSERT_EQ(shown.substr(shown.size() - 3), u"...");
+  EXPECT_LE(measure(shown), kWidth - CIconComboBox::kTextLeft);
   SetBkMode(expected.dc(), TRANSPARENT);
   SetTextColor(expected.dc(), kItemText);
   RECT text{31, 0, kWidth, CIconComboBox::kItemHeight};

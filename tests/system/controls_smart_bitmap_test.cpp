@@ -83,6 +83,19 @@ TEST(SmartBitmap, DrawInRectAndDrawSizedStretchTheWholePicture) {
   EXPECT_EQ(canvas.Pixel(20, 25), kBackground);
 }
 
+TEST(SmartBitmap, DrawRepeatedEqualsADrawAtPerTile) {
+  const std::string png = MakePng(3, 5, [](int x, int y) { return Argb(60 + 60 * x, 200, 10 * y, 40 * x); });
+  SmartBitmap picture;
+  ASSERT_TRUE(picture.LoadFromMemory(png.data(), png.size()));
+  Canvas tiled(40, 12, kBackground);
+  Canvas one_by_one(40, 12, kBackground);
+  picture.DrawRepeated(4, 30, 2, tiled.dc());  // the last tile starts at 28 and ends at 31
+  for (int x = 4; x < 30; x += 3) picture.DrawAt(x, 2, one_by_one.dc());
+  EXPECT_EQ(tiled.Pixels(), one_by_one.Pixels());
+  EXPECT_NE(tiled.Pixel(30, 2), kBackground);
+  EXPECT_EQ(tiled.Pixel(31, 2), kBackground);
+}
+
 TEST(SmartBitmap, MissingResourceKeepsThePictureAndCorruptBytesEmptyTheHolder) {
   const PngModule module({{300, TestPng()}});
   ASSERT_TRUE(module.get());
