@@ -5,8 +5,17 @@
 # zantu_delay_resolve for the real address, which loads the DLL from the
 # system folder only and stores the address in the slot, then jumps there. A
 # function that cannot be found answers 0 with ERROR_PROC_NOT_FOUND.
+#
+# Functions that an earlier DLL's file already defines (some are in more than
+# one import library) are left out: pass those files after the output.
 set -euo pipefail
 nm=$1 import_lib=$2 dll=$3 out=$4
+shift 4
+taken=$(mktemp)
+trap 'rm -f "$taken"' EXIT
+for earlier in "$@"; do
+  awk '$1 == ".globl" && $2 ~ /^__imp__/ { sub(/^__imp__/, "", $2); print $2 }' "$earlier"
+done | sort -u >"$taken"
 tag=$(echo "$dll" | tr -c 'A-Za-z0-9\n' '_')
 {
   echo "# Generated from $(basename "$import_lib") for $dll."
@@ -16,6 +25,7 @@ tag=$(echo "$dll" | tr -c 'A-Za-z0-9\n' '_')
   printf '%s' "$dll" | od -An -tu1 -v | tr -s ' ' '\n' | grep -v '^$' | awk '{ printf "\t.short %s\n", $1 } END { print "\t.short 0" }'
   index=0
   "$nm" "$import_lib" | awk '$2 == "I" && $3 ~ /^__imp__/ { sub(/^__imp__/, "", $3); print $3 }' | sort -u |
+  comm -23 - "$taken" |
   while read -r symbol; do
     name=${symbol%@*}
     bytes=0

@@ -43,6 +43,11 @@ foreach(src ${ZANTU_FIXTURE_PROGRAMS})
   add_executable(${name} ${src})
   target_compile_definitions(${name} PRIVATE ${ZANTU_WIN_DEFS})
   target_link_options(${name} PRIVATE -municode -static)
+  # Programs with a wWinMain are GUI programs: no console window on Windows.
+  file(READ ${src} fixture_text)
+  if(fixture_text MATCHES "wWinMain")
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
 endforeach()
 

@@ -24,7 +24,8 @@ foreach(dll ${ZANTU_DELAY_LOADED_DLLS})
   set(asm ${ZANTU_DELAY_DIR}/${dll}_delay.S)
   add_custom_command(OUTPUT ${asm}
     COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/make_delay_import.sh ${ZANTU_NM} ${import_lib} ${dll}.dll ${asm}
-    DEPENDS ${import_lib} ${CMAKE_SOURCE_DIR}/cmake/make_delay_import.sh
+      ${ZANTU_DELAY_SOURCES}
+    DEPENDS ${import_lib} ${CMAKE_SOURCE_DIR}/cmake/make_delay_import.sh ${ZANTU_DELAY_SOURCES}
     COMMENT "Delay imports for ${dll}.dll")
   list(APPEND ZANTU_DELAY_SOURCES ${asm})
 endforeach()
