@@ -80,3 +80,8 @@ add_test(NAME zantu_distblock_tool
 find_program(ZANTU_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
 add_test(NAME installer_import_table
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/import_table_test.sh ${ZANTU_OBJDUMP} ${CMAKE_BINARY_DIR}/ZantuSetup.exe)
+
+# The demo's page walker (tools/demo.sh), built on the system tests' driver.
+add_executable(demo_walker tools/demo/demo_walker.cpp)
+target_link_options(demo_walker PRIVATE -municode -static)
+target_link_libraries(demo_walker PRIVATE system_support)
