@@ -85,3 +85,16 @@ add_test(NAME installer_import_table
 add_executable(demo_walker tools/demo/demo_walker.cpp)
 target_link_options(demo_walker PRIVATE -municode -static)
 target_link_libraries(demo_walker PRIVATE system_support)
+
+# DLLs planted beside a copy of the installer by the hardening test, one per
+# system DLL the installer may load that is not a known DLL.
+set(ZANTU_PLANTED_DLLS wininet wintrust crypt32 version msftedit riched20 msxml3 msxml6 uxtheme dwmapi)
+foreach(dll ${ZANTU_PLANTED_DLLS})
+  add_library(planted_${dll} SHARED tests/fixtures/planted/planted_dll.cpp)
+  target_compile_definitions(planted_${dll} PRIVATE ${ZANTU_WIN_DEFS})
+  target_link_options(planted_${dll} PRIVATE -static)
+  set_target_properties(planted_${dll} PROPERTIES PREFIX "" OUTPUT_NAME ${dll}
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)
+endforeach()
+string(REPLACE ";" "," ZANTU_PLANTED_LIST "${ZANTU_PLANTED_DLLS}")
+target_compile_definitions(system_support PUBLIC ZANTU_PLANTED_DLLS="${ZANTU_PLANTED_LIST}")

@@ -1,0 +1,80 @@
+// An elevated installer started from the download folder must load no DLL
+// planted beside it. Wine prefers its built-in DLLs, so the children run with
+// WINEDLLOVERRIDES preferring native copies for the planted names: then, as on
+// Windows, a DLL found in the program's folder would be taken.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/dialog_driver.h"
+#include "support/installer_state.h"
+#include "support/paths.h"
+#include "support/process.h"
+#include "support/wait.h"
+
+namespace zantu::systest {
+namespace {
+
+std::vector<std::wstring> PlantedNames() {
+  std::vector<std::wstring> names;
+  std::stringstream list(ZANTU_PLANTED_DLLS);
+  for (std::string name; std::getline(list, name, ',');) names.emplace_back(name.begin(), name.end());
+  return names;
+}
+
+class PlantedDllTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetInstallerState();
+    folder_ = MakeScratchDir(L"planted-download-folder");
+    marker_ = folder_ + L"\\marker.txt";
+    ASSERT_TRUE(CopyFileW(InstallerPath().c_str(), (folder_ + L"\\ZantuSetup.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (folder_ + L"\\unhardened.exe").c_str(),
+                          FALSE));
+    std::wstring overrides;
+    for (const auto& name : PlantedNames()) {
+      ASSERT_TRUE(CopyFileW((BuildDir() + L"\\planted\\" + name + L".dll").c_str(),
+                            (folder_ + L"\\" + name + L".dll").c_str(), FALSE))
+          << std::string(name.begin(), name.end());
+      overrides += (overrides.empty() ? L"" : L",") + name;
+    }
+    wchar_t previous[1024] = {};
+    GetEnvironmentVariableW(L"WINEDLLOVERRIDES", previous, 1024);
+    previous_overrides_ = previous;
+    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", (previous_overrides_ + L";" + overrides + L"=n,b").c_str());
+    SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", marker_.c_str());
+  }
+  void TearDown() override {
+    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", previous_overrides_.c_str());
+    SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", nullptr);
+  }
+  std::string Marker() const { return ReadFileBytes(marker_); }
+
+  std::wstring folder_, marker_, previous_overrides_;
+};
+
+TEST_F(PlantedDllTest, AnUnhardenedProgramLoadsThePlantedDlls) {
+  std::wstring names;
+  for (const auto& name : PlantedNames()) names += L" " + name + L".dll";
+  const long loaded = RunToEnd(folder_ + L"\\unhardened.exe", names);
+  EXPECT_EQ(loaded, static_cast<long>(PlantedNames().size()));
+  EXPECT_NE(Marker().find('w'), std::string::npos) << "the planted DLLs ran: the test can fail";
+}
+
+TEST_F(PlantedDllTest, BuildModeLoadsNone) {
+  EXPECT_EQ(RunToEnd(folder_ + L"\\ZantuSetup.exe", L"-build \"" + folder_ + L"\\out.exe\" WID=1"), 0);
+  EXPECT_TRUE(FileExists(folder_ + L"\\out.exe"));
+  EXPECT_EQ(Marker(), "");
+}
+
+TEST_F(PlantedDllTest, TheWizardLoadsNone) {
+  ChildProcess wizard = ChildProcess::Start(folder_ + L"\\ZantuSetup.exe");
+  ASSERT_NE(WaitForWizard(wizard.id()), nullptr);
+  wizard.Kill();
+  EXPECT_EQ(Marker(), "");
+}
+
+}  // namespace
+}  // namespace zantu::systest
