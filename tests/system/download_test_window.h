@@ -83,7 +83,6 @@ class WorkerTestWindow {
     std::thread worker([&] {
       code = routine();
       done = true;
-      PostMessageW(window_, WM_NULL, 0, 0);  // wake the pump
     });
     const ULONGLONG deadline = GetTickCount64() + timeout_ms;
     const std::wstring caption = reinterpret_cast<const wchar_t*>(ExecutableBaseName().c_str());

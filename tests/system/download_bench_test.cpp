@@ -1,0 +1,233 @@
+// Throughput and memory of the real DownloadWorker under Wine, measured in
+// the same run against a bare WinINet loop doing the same work (same flags,
+// blocks of 262,144 bytes, written to a file). Disabled by default; run with
+//   download_bench_test.exe --gtest_also_run_disabled_tests
+// bench/download_compare.sh runs it and times curl on the same server.
+//
+// ZANTU_BENCH_MIB sets the package size (default 256). With ZANTU_BENCH_PORT_FILE
+// set, the server stays up after the measurements, its address written to that
+// file, until the file named by ZANTU_BENCH_DONE_FILE appears (at most 5 min).
+#include <windows.h>
+// After windows.h:
+#include <psapi.h>
+#include <wininet.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "download_test_window.h"
+#include "engine/download_run.h"
+#include "engine/download_worker_win.h"
+#include "engine/internet_port.h"
+#include "engine/package_file_win.h"
+#include "res/resource.h"
+#include "support/loopback_server.h"
+#include "support/paths.h"
+
+namespace zantu::systest {
+namespace {
+
+constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kServePiece = kMiB;
+constexpr int kRounds = 9;
+constexpr DWORD kHoldLimitMs = 300000;
+
+std::wstring Env(const wchar_t* name) {
+  wchar_t buffer[1024];
+  const DWORD n = GetEnvironmentVariableW(name, buffer, 1024);
+  return n > 0 && n < 1024 ? std::wstring(buffer, n) : std::wstring();
+}
+
+std::size_t PackageMiB() {
+  const std::wstring value = Env(L"ZANTU_BENCH_MIB");
+  return value.empty() ? 256 : std::stoul(value);
+}
+
+// Streams `size` bytes from one reused piece, so the server's memory does not
+// grow with the package.
+class PackageServer {
+ public:
+  explicit PackageServer(std::size_t size)
+      : size_(size), piece_(kServePiece, '\0'), server_([this](const HttpRequest&, HttpConnection& c) { Answer(c); }) {
+    for (std::size_t i = 0; i < piece_.size(); ++i) piece_[i] = static_cast<char>(i * 131);
+  }
+  std::string Address() const { return server_.BaseUrl() + "/package.msi"; }
+
+ private:
+  void Answer(HttpConnection& c) {
+    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                std::to_string(size_) + "\r\nConnection: close\r\n\r\n")) {
+      return;
+    }
+    for (std::size_t sent = 0; sent < size_; sent += piece_.size()) {
+      if (!c.Send(sent + piece_.size() <= size_ ? piece_ : piece_.substr(0, size_ - sent))) return;
+    }
+  }
+  std::size_t size_;
+  std::string piece_;
+  LoopbackServer server_;
+};
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The bare platform: the same session, flags, block size and file writes, no
+// progress messages, no lock, no checks.
+// With a progress control it also sends PBM_SETPOS after each block, as the
+// worker must: that shows what the messages themselves cost.
+bool BareWinInetLoop(const std::wstring& address, const std::wstring& path, std::size_t* received,
+                     HWND progress = nullptr) {
+  HINTERNET session = InternetOpenW(L"bench", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  if (!session) return false;
+  HINTERNET file = InternetOpenUrlW(session, address.c_str(), nullptr, 0, kPackageUrlFlags, 1);
+  bool ok = file != nullptr;
+  HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ok = ok && out != INVALID_HANDLE_VALUE;
+  std::vector<char> buffer(kDownloadBlockSize);
+  *received = 0;
+  DWORD read = 0;
+  while (ok && InternetReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &read) && read > 0) {
+    DWORD written = 0;
+    *received += read;
+    if (progress) SendMessageW(progress, PBM_SETPOS, static_cast<WPARAM>(*received), 0);
+    ok = WriteFile(out, buffer.data(), read, &written, nullptr) && written == read;
+  }
+  if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+  if (file) InternetCloseHandle(file);
+  InternetCloseHandle(session);
+  return ok;
+}
+
+struct Memory {
+  double peak_working_set_mib;
+  double peak_private_mib;
+};
+Memory PeakMemory() {
+  PROCESS_MEMORY_COUNTERS counters = {};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return {static_cast<double>(counters.PeakWorkingSetSize) / kMiB,
+          static_cast<double>(counters.PeakPagefileUsage) / kMiB};
+}
+
+// Runs the routine on a thread of its own while this thread runs a plain
+// message loop, as the dialog's modal loop does (it sleeps until a message
+// comes); the seconds from the thread's start to the routine's end.
+double SecondsOnThread(const std::function<void()>& routine) {
+  const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point end;
+  std::thread worker([&] {
+    routine();
+    end = std::chrono::steady_clock::now();
+    SetEvent(done);
+  });
+  MSG msg;
+  while (MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  worker.join();
+  CloseHandle(done);
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  return Seconds(end - start);
+}
+
+double WorkerSeconds(WorkerTestWindow& window, const std::string& address, std::size_t size) {
+  auto state = CreateDownloadState();
+  DownloadJob job{window.hwnd(), std::u16string(address.begin(), address.end()), state};
+  std::uint32_t result = 99;
+  const double seconds = SecondsOnThread([&] { result = DownloadWorker(job); });
+  EXPECT_EQ(result, kDownloadWorkerDone);
+  EXPECT_TRUE(state->DownloadComplete());
+  const std::wstring path = reinterpret_cast<const wchar_t*>(state->PackagePath().c_str());
+  WIN32_FILE_ATTRIBUTE_DATA data = {};
+  GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+  EXPECT_EQ((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow, size);
+  DeleteFileW(path.c_str());
+  return seconds;
+}
+
+TEST(DownloadBench, DISABLED_WorkerAgainstBareWinInetLoop) {
+  const std::size_t size = PackageMiB() * kMiB;
+  PackageServer server(size);
+  const std::string address = server.Address();
+  const std::wstring wide_address(address.begin(), address.end());
+  // The bare loop writes into the temporary folder too, as the worker does.
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring bare_path = std::wstring(temp) + L"zantu-bench-bare.bin";
+  WorkerTestWindow window;
+
+  // Memory first, with a small package, so the peak of the big one shows growth.
+  const std::size_t small = 16 * kMiB;
+  {
+    PackageServer small_server(small);
+    WorkerSeconds(window, small_server.Address(), small);
+  }
+  const Memory after_small = PeakMemory();
+
+  std::vector<double> worker, bare, bare_messages;
+  // Alternating which goes first, so neither always finds the disk cache warm.
+  const HWND progress = GetDlgItem(window.hwnd(), IDC_PROGRESS);
+  const auto run_bare = [&](std::vector<double>& times, HWND progress_control) {
+    std::size_t received = 0;
+    bool ok = false;
+    times.push_back(SecondsOnThread(
+        [&] { ok = BareWinInetLoop(wide_address, bare_path, &received, progress_control); }));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(received, size);
+    DeleteFileW(bare_path.c_str());
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    if (round % 2 == 1) run_bare(bare, nullptr);
+    worker.push_back(WorkerSeconds(window, address, size));
+    if (round % 2 == 0) run_bare(bare, nullptr);
+    run_bare(bare_messages, progress);
+  }
+  const Memory after_big = PeakMemory();
+
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double worker_best = *std::min_element(worker.begin(), worker.end());
+  const double bare_best = *std::min_element(bare.begin(), bare.end());
+  const double worker_median = median(worker);
+  const double bare_median = median(bare);
+  const double bare_messages_median = median(bare_messages);
+  const double mib = static_cast<double>(PackageMiB());
+  std::printf("package %.0f MiB, %d rounds\n", mib, kRounds);
+  for (int round = 0; round < kRounds; ++round)
+    std::printf("round %d: worker %.3f s (%.0f MiB/s), bare loop %.3f s (%.0f MiB/s), bare loop + PBM_SETPOS %.3f s\n",
+                round + 1, worker[round], mib / worker[round], bare[round], mib / bare[round], bare_messages[round]);
+  std::printf("best: worker %.0f MiB/s, bare loop %.0f MiB/s, ratio %.3f\n", mib / worker_best, mib / bare_best,
+              bare_best / worker_best);
+  std::printf("median: worker %.0f MiB/s, bare loop %.0f MiB/s, ratio %.3f\n", mib / worker_median,
+              mib / bare_median, bare_median / worker_median);
+  std::printf("median: bare loop + one PBM_SETPOS per block %.0f MiB/s, worker ratio to it %.3f\n",
+              mib / bare_messages_median, bare_messages_median / worker_median);
+  std::printf("peak working set: %.1f MiB after 16 MiB, %.1f MiB after %.0f MiB\n", after_small.peak_working_set_mib,
+              after_big.peak_working_set_mib, mib);
+  std::printf("peak private bytes: %.1f MiB after 16 MiB, %.1f MiB after %.0f MiB\n", after_small.peak_private_mib,
+              after_big.peak_private_mib, mib);
+  std::fflush(stdout);
+
+  // Hold the server for a native client (bench/download_compare.sh).
+  const std::wstring port_file = Env(L"ZANTU_BENCH_PORT_FILE");
+  const std::wstring done_file = Env(L"ZANTU_BENCH_DONE_FILE");
+  if (!port_file.empty() && !done_file.empty()) {
+    ASSERT_TRUE(WriteFileBytes(port_file + L".tmp", address + "\n"));
+    ASSERT_TRUE(MoveFileExW((port_file + L".tmp").c_str(), port_file.c_str(), MOVEFILE_REPLACE_EXISTING));
+    const ULONGLONG deadline = GetTickCount64() + kHoldLimitMs;
+    while (!FileExists(done_file) && GetTickCount64() < deadline) Sleep(50);
+  }
+}
+
+}  // namespace
+}  // namespace zantu::systest
