@@ -1,36 +1,147 @@
 #pragma once
 // The wizard: one modal dialog on template 102 whose pages are groups of its
-// controls.
+// controls. The page number is its whole state; ShowPage runs a page's
+// routine from the page table, the workers of pages 2 and 4 report back with
+// window messages, and the ways out are Cancel (the cancel path), the
+// system's close command (confirmed, then the cancel path) and the small
+// close box (confirmed, then ended at once).
 #include <windows.h>
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "config/distribution_block.h"
+#include "controls/banner_board_win.h"
+#include "controls/icon_combo_box_win.h"
+#include "controls/label_win.h"
+#include "controls/png_button_win.h"
+#include "controls/smart_bitmap_win.h"
+#include "controls/text_progress_ctrl_win.h"
+#include "engine/download_state.h"
+#include "engine/finish_sequence.h"
 #include "lang/language_manager.h"
+#include "lang/multilanguage.h"
 #include "platform/registry_port.h"
 #include "platform/win/modal_dialog_win.h"
+#include "wizard/apply_language.h"
+#include "wizard/disk_space.h"
+#include "wizard/licence_box_win.h"
+#include "wizard/page_banners.h"
+#include "wizard/page_table.h"
+#include "wizard/skin_layout.h"
 
 namespace zantu {
 
-class CMainDlg : public ModalDialog {
+class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageApplyPort {
  public:
+  // Registers the dialog with the language manager, which must outlive it.
   CMainDlg(RegistryPort& registry, AsLanguage_Manager* language_manager);
+  ~CMainDlg() override;
 
   const DistributionFields& distribution() const { return distribution_; }
+
+  // The heading images of the language (1 to 5), its licence document and the
+  // 24 control texts; 0 gives the default language's texts and the English
+  // licence and leaves the images.
+  void Apply_Language(int language) override;
+
+  // Runs the routine of page n: 1 and 9 the language page, 2 to 8 their own;
+  // any other n does nothing.
+  void ShowPage(int n);
 
  protected:
   std::optional<INT_PTR> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  // Initialisation (main_dlg_win.cpp).
   BOOL OnInitDialog();
-  void OnCommand(int id);
+  void BindControls();
+  void ProposeDefaultFolder();
+  void CheckAllOptions();
+
+  // Page routines.
+  void RunPageAction(const PageSpec& spec, PageAction action);
+  void ApplyPageTable(const PageSpec& spec);
+  void ShowLanguageButtons(bool show);
+  void AddBanners(std::span<const PageBanner> banners);
+  void StartDownloadWorker();
+  void StartInstallWorker();
+  void RunFinishStep();
+  void RunFinishSteps(std::span<const FinishStep> steps, const std::u16string& name, const std::u16string& email);
+
+  // Commands and the ways out.
+  void OnCommand(int id, int code);
+  void OnNext();
+  void OnBack();
+  void CancelWizard();
+  void SignalCancel();
   bool OnSysCommand(WPARAM command);
   void OnCloseBox();
+  void OnLanguageButton(int id);
+
+  // The input pages.
+  void OnAcceptClicked();
+  void OnBrowse();
+  void UpdateDiskSpace();
+  void OpenHelpPage();
+  void ApplyTrayIconOption();
+  void ApplyUpdateCheckOption();
+  void ApplyDesktopShortcutOption();
+  void ApplyMonitoringOption();
+  void FinalizeInstallation();
+  // The dialog data: the accept flag with check box 1012, the two space
+  // strings with labels 1019 and 1021.
+  void PushDialogData();
+  void PullDialogData();
+
+  // The skin (main_dlg_skin_win.cpp).
+  void LoadImages();
+  void ApplyControlSettings();
+  void GiveCloseBoxImages();
+  void PaintBackground(HDC dc);
+  bool PaintMinimised();
+  LRESULT HitTest(WPARAM wparam, LPARAM lparam);
+  std::optional<INT_PTR> ControlColour(UINT message, HDC dc, HWND control);
+
+  // LanguageApplyPort.
+  void LoadHeadingImages(const HeadingImages& images) override;
+  [[nodiscard]] bool LoadLicence(int rtf_resource) override;
+  void SetText(int language, int control_id) override;
+
+  // Small helpers.
+  std::u16string ItemText(int id) const;
+  bool IsChecked(int id) const;
+  CLabel& Label(int id);
+  SmartBitmap& Image(DialogImage image) { return images_[static_cast<std::size_t>(image)]; }
+  SpaceUnits Units() const;
 
   RegistryPort& registry_;
   AsLanguage_Manager* language_manager_;
   HICON icon_ = nullptr;
+  int page_ = 1;
   DistributionFields distribution_;
+  BOOL accept_ = FALSE;
+  DiskSpaceTexts space_;
+  // CancelFlag, DownloadComplete, PackagePath and PackageFile, shared with the
+  // workers, which may outlive the dialog.
+  std::shared_ptr<DownloadState> download_state_;
+
+  LicenceBox licence_;
+  PngButton next_;
+  PngButton back_;
+  PngButton cancel_;
+  PngButton browse_;
+  PngButton help_;
+  PngButton close_box_;
+  std::array<PngButton, 5> language_buttons_;  // in kLanguageButtons order
+  std::array<CLabel, kLabelSettings.size()> labels_;  // in kLabelSettings order
+  CTextProgressCtrl progress_;
+  BannerBoard banner_;
+  CIconComboBox country_;
+  std::array<SmartBitmap, kDialogImageCount> images_;
 };
 
 }  // namespace zantu

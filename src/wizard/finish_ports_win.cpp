@@ -1,0 +1,70 @@
+#include <windows.h>
+// After windows.h:
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include "wizard/finish_ports_win.h"
+
+#include "config/distribution_block_win.h"
+#include "platform/win/wide_win.h"
+#include "stats/com_ptr_win.h"
+#include "wizard/shell_link_path.h"
+#include "wizard/wizard_shell_win.h"
+
+namespace zantu {
+
+ShellLinkResult CreateShellLink(const std::u16string& link, const std::u16string& target) {
+  wchar_t full_target[kShellLinkPathChars] = {};
+  const DWORD length = GetFullPathNameW(Wide(target), kShellLinkPathChars, full_target, nullptr);
+  if (length == 0 || length >= kShellLinkPathChars) return E_FAIL;
+
+  ComPtr<IShellLinkW> shell_link;
+  HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                    shell_link.put_void());
+  if (FAILED(result)) return result;
+  ComPtr<IPersistFile> file;
+  result = shell_link->QueryInterface(IID_IPersistFile, file.put_void());
+  if (FAILED(result)) return result;
+
+  result = shell_link->SetPath(full_target);
+  if (SUCCEEDED(result)) result = shell_link->SetDescription(L"");
+  if (SUCCEEDED(result)) {
+    if (!ShellLinkPathFits(link)) return E_FAIL;
+    result = file->Save(Wide(link), TRUE);
+  }
+  return result;
+}
+
+std::optional<std::u16string> WinDesktopLink::CommonDesktopFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  if (!SHGetSpecialFolderPathW(owner_, folder, CSIDL_COMMON_DESKTOPDIRECTORY, FALSE)) return std::nullopt;
+  return FromWide(folder);
+}
+
+void WinDesktopLink::DeleteFile(const std::u16string& path) { DeleteFileW(Wide(path)); }
+
+void WinDesktopLink::CreateShellLink(const std::u16string& link, const std::u16string& target) {
+  (void)zantu::CreateShellLink(link, target);
+}
+
+std::vector<std::u16string> WinFinishPort::ReadDistributionBlock() {
+  std::vector<std::u16string> entries;
+  (void)zantu::ReadDistributionBlock(entries);
+  return entries;
+}
+
+void WinFinishPort::ShellOpen(const std::u16string& target) { zantu::ShellOpen(nullptr, target); }
+
+bool WinFinishPort::FileExists(const std::u16string& path) {
+  return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+}
+
+void WinFinishPort::Wait(std::uint32_t milliseconds) { Sleep(milliseconds); }
+
+void WinFinishPort::MakeTopmost(std::uint32_t window) {
+  SetWindowPos(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)), HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE);
+}
+
+}  // namespace zantu

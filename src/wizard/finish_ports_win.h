@@ -1,0 +1,49 @@
+#pragma once
+// What the finish and the two finishing options need from Windows: the
+// all-users desktop with the shell link writer, and the finish's own port.
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// After <windows.h>: the port keeps its own DeleteFile.
+#include "engine/finish_desktop_link.h"
+#include "engine/finish_finalize.h"
+
+namespace zantu {
+
+// The result codes of CreateShellLink.
+using ShellLinkResult = long;  // HRESULT
+
+// Writes a shell link at `link` to the full path of `target`, with an empty
+// description, and remembers the link file as the object's file. Returns the
+// code of the last call made: E_FAIL when the target's full path cannot be
+// made or the link path does not fit 260 characters (nothing is saved then),
+// else the code of object creation, SetPath, SetDescription or Save. COM must
+// be initialised on the calling thread.
+ShellLinkResult CreateShellLink(const std::u16string& link, const std::u16string& target);
+
+class WinDesktopLink final : public DesktopLinkPort {
+ public:
+  // The dialog's window, for the special-folder lookup.
+  explicit WinDesktopLink(HWND owner) : owner_(owner) {}
+  std::optional<std::u16string> CommonDesktopFolder() override;
+  void DeleteFile(const std::u16string& path) override;
+  void CreateShellLink(const std::u16string& link, const std::u16string& target) override;
+
+ private:
+  HWND owner_;
+};
+
+class WinFinishPort final : public FinishPort {
+ public:
+  std::vector<std::u16string> ReadDistributionBlock() override;
+  void ShellOpen(const std::u16string& target) override;
+  bool FileExists(const std::u16string& path) override;
+  void Wait(std::uint32_t milliseconds) override;
+  void MakeTopmost(std::uint32_t window) override;
+};
+
+}  // namespace zantu
