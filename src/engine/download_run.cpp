@@ -18,14 +18,11 @@ constexpr std::uint32_t kFirstNonSuccessStatus = 300;
 
 // The progress control counts in 32-bit units; it gets the low 32 bits, as the
 // range does.
-std::int32_t Low32(std::uint64_t value) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
+std::int32_t Low32(std::uint64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
 
 }  // namespace
 
-DownloadRun::DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog,
-                         std::u16string address)
+DownloadRun::DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog, std::u16string address)
     : internet_(internet), state_(state), dialog_(dialog), address_(std::move(address)), buffer_(kDownloadBlockSize) {}
 
 DownloadOutcome DownloadRun::Run() {

@@ -10,7 +10,9 @@ constexpr char16_t kNoRestart[] = u" /norestart";
 
 std::u16string Quoted(const std::u16string& text) { return u"\"" + text + u"\""; }
 
-ProcessCommand Msiexec(std::u16string command_line) { return {.system_msiexec = true, .command_line = std::move(command_line)}; }
+ProcessCommand Msiexec(std::u16string command_line) {
+  return {.system_msiexec = true, .command_line = std::move(command_line)};
+}
 
 }  // namespace
 

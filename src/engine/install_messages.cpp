@@ -16,8 +16,7 @@ constexpr std::u16string_view kCodeMark = u"%1";
 // Rows by ELanguage - 1, columns by InstallMessage.
 constexpr std::array<std::array<std::u16string_view, kInstallMessageCount>, kLanguageCount> kTexts = {{
     {u"The downloaded installation package did not pass the signature check and was not installed.",
-     u"The installation package could not be started.",
-     u"The installation did not complete (error code %1)."},
+     u"The installation package could not be started.", u"The installation did not complete (error code %1)."},
     {u"Le paquet d\u2019installation t\u00E9l\u00E9charg\u00E9 n\u2019a pas pass\u00E9 la v\u00E9rification de "
      u"signature et n\u2019a pas \u00E9t\u00E9 install\u00E9.",
      u"Le paquet d\u2019installation n\u2019a pas pu \u00EAtre lanc\u00E9.",

@@ -80,7 +80,8 @@ InstallOutcome InstallRun::Run() {
   if (!succeeded) {
     // No exit code at all is reported like a failure whose code is unknown.
     constexpr std::uint32_t kUnknownExitCode = 0xFFFFFFFFu;
-    Fail(InstallMessageText(InstallMessage::kInstallerFailed, settings_.language, exit_code.value_or(kUnknownExitCode)));
+    Fail(
+        InstallMessageText(InstallMessage::kInstallerFailed, settings_.language, exit_code.value_or(kUnknownExitCode)));
     return InstallOutcome::kFailed;
   }
   dialog.SetProgressPosition(kInstallProgressMaximum);

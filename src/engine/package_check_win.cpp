@@ -89,8 +89,8 @@ class HeldPackage : public HeldPackagePort {
 std::unique_ptr<HeldPackagePort> Win32Packages::Hold(const std::u16string& path) {
   // Others may read (the installer, the resource loader, the signature check),
   // but not write, rename or delete while it is held.
-  ScopedFile file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  ScopedFile file(
+      CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return nullptr;
   return std::make_unique<HeldPackage>(path, std::move(file));
 }

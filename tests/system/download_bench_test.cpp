@@ -9,10 +9,9 @@
 // file, until the file named by ZANTU_BENCH_DONE_FILE appears (at most 5 min).
 #include <windows.h>
 // After windows.h:
+#include <gtest/gtest.h>
 #include <psapi.h>
 #include <wininet.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -178,8 +177,8 @@ TEST(DownloadBench, DISABLED_WorkerAgainstBareWinInetLoop) {
   const auto run_bare = [&](std::vector<double>& times, HWND progress_control) {
     std::size_t received = 0;
     bool ok = false;
-    times.push_back(SecondsOnThread(
-        [&] { ok = BareWinInetLoop(wide_address, bare_path, &received, progress_control); }));
+    times.push_back(
+        SecondsOnThread([&] { ok = BareWinInetLoop(wide_address, bare_path, &received, progress_control); }));
     EXPECT_TRUE(ok);
     EXPECT_EQ(received, size);
     DeleteFileW(bare_path.c_str());
@@ -208,8 +207,8 @@ TEST(DownloadBench, DISABLED_WorkerAgainstBareWinInetLoop) {
                 round + 1, worker[round], mib / worker[round], bare[round], mib / bare[round], bare_messages[round]);
   std::printf("best: worker %.0f MiB/s, bare loop %.0f MiB/s, ratio %.3f\n", mib / worker_best, mib / bare_best,
               bare_best / worker_best);
-  std::printf("median: worker %.0f MiB/s, bare loop %.0f MiB/s, ratio %.3f\n", mib / worker_median,
-              mib / bare_median, bare_median / worker_median);
+  std::printf("median: worker %.0f MiB/s, bare loop %.0f MiB/s, ratio %.3f\n", mib / worker_median, mib / bare_median,
+              bare_median / worker_median);
   std::printf("median: bare loop + one PBM_SETPOS per block %.0f MiB/s, worker ratio to it %.3f\n",
               mib / bare_messages_median, bare_messages_median / worker_median);
   std::printf("peak working set: %.1f MiB after 16 MiB, %.1f MiB after %.0f MiB\n", after_small.peak_working_set_mib,

@@ -3,9 +3,8 @@
 // window messages to a small stand-in for the wizard dialog.
 #include <windows.h>
 // After windows.h:
-#include <wininet.h>
-
 #include <gtest/gtest.h>
+#include <wininet.h>
 
 #include <atomic>
 #include <string>
@@ -51,9 +50,8 @@ class DownloadWorkerTest : public ::testing::Test {
 
   // Starts the server; `answer` gets the request's number (0 for the first).
   void Serve(std::function<void(int, HttpConnection&)> answer) {
-    server_ = std::make_unique<LoopbackServer>([this, answer](const HttpRequest&, HttpConnection& connection) {
-      answer(requests_++, connection);
-    });
+    server_ = std::make_unique<LoopbackServer>(
+        [this, answer](const HttpRequest&, HttpConnection& connection) { answer(requests_++, connection); });
     address_ = server_->BaseUrl() + kPackageTarget;
   }
 
@@ -243,8 +241,8 @@ class RefusedProxyTest : public DownloadWorkerTest {
     server_name_ = ReadString(HKEY_CURRENT_USER, kInternetSettings, L"ProxyServer");
     ASSERT_TRUE(WriteDword(HKEY_CURRENT_USER, kInternetSettings, L"ProxyEnable", 1));
     const std::string proxy = "127.0.0.1:" + std::to_string(UnusedLoopbackPort());
-    ASSERT_TRUE(WriteString(HKEY_CURRENT_USER, kInternetSettings, L"ProxyServer",
-                            std::wstring(proxy.begin(), proxy.end())));
+    ASSERT_TRUE(
+        WriteString(HKEY_CURRENT_USER, kInternetSettings, L"ProxyServer", std::wstring(proxy.begin(), proxy.end())));
   }
   void TearDown() override {
     WriteDword(HKEY_CURRENT_USER, kInternetSettings, L"ProxyEnable", enable_.value_or(0));

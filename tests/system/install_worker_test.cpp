@@ -3,9 +3,8 @@
 // recorder as the executable kinds, and a stand-in for the wizard dialog.
 #include <windows.h>
 // After windows.h:
-#include <shlobj.h>
-
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <cctype>
 #include <memory>
@@ -136,8 +135,8 @@ class InstallWorkerTest : public ::testing::Test {
     SetEnvironmentVariableW(L"ZANTU_RECORDER_EXIT", nullptr);
     link_ = CommonDesktop() + L"\\ZANTU PC Cleaner.lnk";
     DeleteFileW(link_.c_str());
-    for (const wchar_t* code : {kProductCode, L"{3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E}",
-                                L"{E82F6A14-5C93-4D07-A1B8-3F0E9C26D471}"}) {
+    for (const wchar_t* code :
+         {kProductCode, L"{3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E}", L"{E82F6A14-5C93-4D07-A1B8-3F0E9C26D471}"}) {
       if (ProductInstalled(code)) UninstallProduct(code);
     }
   }

@@ -1,6 +1,6 @@
-#include "engine/content_length.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/content_length.h"
 
 namespace zantu {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/download_progress.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/download_progress.h"
 
 namespace zantu {
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/download_run.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/download_run.h"
 #include "fakes/fake_internet.h"
 #include "fakes/fake_package_files.h"
 #include "fakes/fake_worker_dialog.h"
@@ -196,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                           u"The download server did not send the length of the package (no Content-Length)."},
         InternetErrorCase{"BadLength", With(Body(10), [](FakeResponse& r) { r.content_length = u"12x"; }),
                           u"The download server did not send the length of the package (no Content-Length)."},
-        InternetErrorCase{"ReadError",
-                          With(Body(3 * kDownloadBlockSize), [](FakeResponse& r) { r.read_fails_at = kDownloadBlockSize; }),
-                          u"system text: read"},
-        InternetErrorCase{"Truncated",
-                          With(Body(1000), [](FakeResponse& r) { r.content_length = u"4000"; }),
+        InternetErrorCase{
+            "ReadError",
+            With(Body(3 * kDownloadBlockSize), [](FakeResponse& r) { r.read_fails_at = kDownloadBlockSize; }),
+            u"system text: read"},
+        InternetErrorCase{"Truncated", With(Body(1000), [](FakeResponse& r) { r.content_length = u"4000"; }),
                           u"The connection to the download server ended after 1000 of 4000 bytes of the package."}),
     [](const auto& info) { return info.param.name; });
 

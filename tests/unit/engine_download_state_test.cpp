@@ -1,11 +1,10 @@
-#include "engine/download_state.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "engine/download_state.h"
 #include "fakes/fake_package_files.h"
 
 namespace zantu {

@@ -1,8 +1,8 @@
-#include "engine/install_messages.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "engine/install_messages.h"
 
 namespace zantu {
 namespace {

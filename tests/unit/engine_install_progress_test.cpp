@@ -1,6 +1,6 @@
-#include "engine/install_progress.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/install_progress.h"
 
 namespace zantu {
 namespace {

@@ -1,5 +1,3 @@
-#include "engine/install_run.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/install_commands.h"
 #include "engine/install_messages.h"
+#include "engine/install_run.h"
 #include "fakes/fake_installation.h"
 #include "fakes/fake_worker_dialog.h"
 
@@ -21,10 +20,12 @@ constexpr char16_t kPackage[] = u"C:\\Users\\Jo Smith\\Temp\\ZAN3C.TMP";
 const std::string kPackageUtf8 = "C:\\Users\\Jo Smith\\Temp\\ZAN3C.TMP";
 const std::string kFolder = "D:\\My Programs\\ZANTU PC Cleaner";
 
-const std::string kRemoveAShort = "msiexec: msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} SHOWSURV=NO /quiet [held]";
+const std::string kRemoveAShort =
+    "msiexec: msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} SHOWSURV=NO /quiet [held]";
 const std::string kRemoveANoRestart =
     "msiexec: msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} SHOWSURV=NO /quiet /norestart [held]";
-const std::string kRemoveB = "msiexec: msiexec /uninstall {E82F6A14-5C93-4D07-A1B8-3F0E9C26D471} SHOWSURV=NO /quiet /norestart [held]";
+const std::string kRemoveB =
+    "msiexec: msiexec /uninstall {E82F6A14-5C93-4D07-A1B8-3F0E9C26D471} SHOWSURV=NO /quiet /norestart [held]";
 const std::string kDeleteLink = "delete C:\\Users\\Public\\Desktop\\ZANTU PC Cleaner.lnk";
 
 class InstallRunTest : public ::testing::Test {
@@ -185,8 +186,8 @@ TEST_F(InstallRunTest, OnlySuccessExitCodesLeadToPage5) {
     std::optional<std::uint32_t> code;
     bool done;
   };
-  const Case cases[] = {{0, true}, {3010, true}, {1641, true}, {1603, false}, {1, false}, {1602, false},
-                        {std::nullopt, false}};
+  const Case cases[] = {{0, true},  {3010, true},  {1641, true},         {1603, false},
+                        {1, false}, {1602, false}, {std::nullopt, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code.value_or(12345));
     Reset();

@@ -1,6 +1,6 @@
-#include "engine/package_kind.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/package_kind.h"
 
 namespace zantu {
 namespace {
@@ -19,7 +19,7 @@ TEST(PackageKind, CompoundFileThenResourceDecide) {
       {Bytes{{'M', 'Z'}}, false, PackageKind::SetupExe},
       {Bytes{{'M', 'Z'}}, true, PackageKind::MsiWrapperExe},
       {Bytes{{0xD0, 0xCF}}, true, PackageKind::MsiWrapperExe},  // the second test wins
-      {std::nullopt, false, PackageKind::SetupExe},              // unreadable
+      {std::nullopt, false, PackageKind::SetupExe},             // unreadable
       {std::nullopt, true, PackageKind::MsiWrapperExe},
   };
   for (const Case& c : cases) EXPECT_EQ(DecidePackageKind(c.bytes, c.resource), c.kind);

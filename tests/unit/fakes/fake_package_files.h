@@ -23,8 +23,8 @@ class FakePackageFiles : public PackageFilePort {
   std::optional<std::u16string> CreateTemporaryFile(const std::u16string& prefix) override {
     if (temp_fails) return Fail<std::optional<std::u16string>>(u"temp", std::nullopt);
     ++temp_files_made;
-    std::u16string path = u"C:\\Temp\\" + prefix.substr(0, 3) + u"1A2" + static_cast<char16_t>(u'0' + temp_files_made) +
-                          u".TMP";
+    std::u16string path =
+        u"C:\\Temp\\" + prefix.substr(0, 3) + u"1A2" + static_cast<char16_t>(u'0' + temp_files_made) + u".TMP";
     files[path];
     return path;
   }
