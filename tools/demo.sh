@@ -32,7 +32,7 @@ cat >"$demo/site/thankyou.html" <<'HTML'
 HTML
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$demo/site" >"$demo/server.log" 2>&1 &
+python3 "$root/tools/demo/serve.py" "$demo/site" "$port" "${ZANTU_DEMO_DOWNLOAD_SECONDS:-4}" >"$demo/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 

@@ -51,6 +51,14 @@ int wmain(int argc, wchar_t** argv) {
     std::wprintf(L"the wizard did not open\n");
     return 1;
   }
+  // A second run finds the product of the first: the already-installed page
+  // comes first, and Next leads to the language page.
+  WaitUntil([&] { return ControlVisible(walk.wizard, IDC_LANG_ENGLISH) || ControlVisible(walk.wizard, IDC_ALREADY_INSTALLED); },
+            kPageTimeoutMs);
+  if (ControlVisible(walk.wizard, IDC_ALREADY_INSTALLED)) {
+    if (!walk.WaitForPage(L"already-installed", IDC_ALREADY_INSTALLED)) return 1;
+    ClickControl(walk.wizard, IDC_NEXT);
+  }
   if (!walk.WaitForPage(L"language", IDC_LANG_ENGLISH)) return 1;
   ClickControl(walk.wizard, IDC_LANG_ENGLISH);
   if (!walk.WaitForPage(L"download", IDC_DOWNLOAD_LABEL)) return 1;
