@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/distribution_block.h"
 #include "support/dialog_driver.h"
@@ -111,6 +112,42 @@ TEST_F(StartupTest, SignedStampedCopyStillFindsItsBlock) {
   EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"SUPPORT_LINK").value_or(L""),
             L"http://support.example/signed");
   EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kLinksKey, L"1").value_or(L""), L"http://join.example/signed");
+}
+
+// What the shell and Explorer read from the file before it runs.
+TEST(InstallerResources, ManifestVersionIconAndDialog) {
+  HMODULE file = LoadLibraryExW(InstallerPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(file, nullptr);
+  HRSRC manifest_info = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(manifest_info, nullptr);
+  const std::string manifest(static_cast<const char*>(LockResource(LoadResource(file, manifest_info))),
+                             SizeofResource(file, manifest_info));
+  EXPECT_NE(manifest.find("level=\"requireAdministrator\" uiAccess=\"false\""), std::string::npos);
+  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
+  EXPECT_NE(manifest.find("processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\""), std::string::npos);
+  EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(128), MAKEINTRESOURCEW(14)), nullptr) << "icon group 128";
+  EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(102), MAKEINTRESOURCEW(5)), nullptr) << "dialog 102";
+  FreeLibrary(file);
+
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(InstallerPath().c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> info(size);
+  ASSERT_TRUE(GetFileVersionInfoW(InstallerPath().c_str(), 0, size, info.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x0000000Cu);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x0000000Cu);
+  for (const auto& [name, expected] : {std::pair{L"FileDescription", L"ZANTU PC Cleaner Installer"},
+                                       std::pair{L"FileVersion", L"1.0.0.12"}, std::pair{L"ProductVersion", L"1.0.0.12"}}) {
+    wchar_t* text = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), (std::wstring(L"\\StringFileInfo\\040904b0\\") + name).c_str(),
+                               reinterpret_cast<void**>(&text), &length));
+    EXPECT_STREQ(text, expected);
+  }
 }
 
 TEST_F(StartupTest, UnstampedBuildWritesNoLinks) {
