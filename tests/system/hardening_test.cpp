@@ -2,6 +2,8 @@
 // planted beside it. Wine prefers its built-in DLLs, so the children run with
 // WINEDLLOVERRIDES preferring native copies for the planted names: then, as on
 // Windows, a DLL found in the program's folder would be taken.
+#include "wizard_session.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "support/dialog_driver.h"
+#include "support/loopback_server.h"
 #include "support/installer_state.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -23,6 +26,26 @@ std::vector<std::wstring> PlantedNames() {
   for (std::string name; std::getline(list, name, ',');) names.emplace_back(name.begin(), name.end());
   return names;
 }
+
+// Points Wine's Internet Settings at a loopback port for as long as it lives.
+class SystemProxy {
+ public:
+  explicit SystemProxy(std::uint16_t port)
+      : old_enable_(ReadDword(HKEY_CURRENT_USER, kSettings, L"ProxyEnable")),
+        old_server_(ReadString(HKEY_CURRENT_USER, kSettings, L"ProxyServer")) {
+    WriteDword(HKEY_CURRENT_USER, kSettings, L"ProxyEnable", 1);
+    WriteString(HKEY_CURRENT_USER, kSettings, L"ProxyServer", L"127.0.0.1:" + std::to_wstring(port));
+  }
+  ~SystemProxy() {
+    WriteDword(HKEY_CURRENT_USER, kSettings, L"ProxyEnable", old_enable_.value_or(0));
+    if (old_server_) WriteString(HKEY_CURRENT_USER, kSettings, L"ProxyServer", *old_server_);
+  }
+
+ private:
+  static constexpr wchar_t kSettings[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+  std::optional<DWORD> old_enable_;
+  std::optional<std::wstring> old_server_;
+};
 
 class PlantedDllTest : public ::testing::Test {
  protected:
@@ -73,6 +96,54 @@ TEST_F(PlantedDllTest, TheWizardLoadsNone) {
   ChildProcess wizard = ChildProcess::Start(folder_ + L"\\ZantuSetup.exe");
   ASSERT_NE(WaitForWizard(wizard.id()), nullptr);
   wizard.Kill();
+  EXPECT_EQ(Marker(), "");
+}
+
+// A whole installation from the download folder: language, download,
+// licence, installation of the demo product, options, the report, the finish
+// with the product's start. One loopback server, set as the system's proxy,
+// answers both the package download and the statistics service.
+TEST_F(PlantedDllTest, AWholeInstallationLoadsNone) {
+  using namespace wizard;
+  const std::string package = ReadFileBytes(PackageSource(L"demo-product-signed.msi"));
+  ASSERT_FALSE(package.empty()) << "made by tests/fixtures/make_demo_product.sh";
+  LoopbackServer server([&](const HttpRequest& request, HttpConnection& connection) {
+    if (request.method == "GET") {
+      connection.Send(HttpResponse(200, "OK", package));
+    } else {
+      connection.Send(HttpResponse(200, "OK",
+                                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                                   "<SendStatisticUserByProductIdWidResponse xmlns=\"http://www.zantu.example/\"/>"
+                                   "</soap:Body></soap:Envelope>",
+                                   "text/xml; charset=utf-8"));
+    }
+  });
+  SystemProxy proxy(server.port());
+  const std::wstring copy =
+      StampedInstaller(folder_, L"ZantuSetup-stamped", L"DOWNLOAD_LINK=http://download.zantu.example/p.msi");
+  ASSERT_FALSE(copy.empty());
+
+  ChildProcess installer = ChildProcess::Start(copy);
+  HWND dialog = WaitForWizard(installer.id());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 1));
+  ClickControl(dialog, IDC_LANG_ENGLISH);
+  ASSERT_TRUE(WaitForPage(dialog, 3, 60000));
+  ClickControl(dialog, IDC_NEXT);
+  ASSERT_TRUE(WaitForPage(dialog, 5, 120000)) << "shown " << ShownPage(dialog);
+  ClickControl(dialog, IDC_NEXT);
+  ASSERT_TRUE(WaitForPage(dialog, 6));
+  SetText(GetDlgItem(dialog, IDC_EMAIL), L"ann@example.com");
+  ClickControl(dialog, IDC_NEXT);
+  EXPECT_TRUE(installer.WaitForExit(60000));
+  EXPECT_TRUE(WaitUntil([&] { return server.request_count() >= 2; })) << "package and report";
+
+  // The product the finish started, and the product package itself.
+  HWND product = FindWindowW(L"ZantuStandInProduct", nullptr);
+  if (product) PostMessageW(product, WM_CLOSE, 0, 0);
+  RunToEnd(SystemMsiexec(), L"/uninstall {2D6F8A13-4C5E-4B79-8A02-6E1F3C9D7B54} /quiet");
+
+  EXPECT_NE(product, nullptr) << "the installed product was started";
   EXPECT_EQ(Marker(), "");
 }
 
