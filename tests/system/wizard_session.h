@@ -71,6 +71,12 @@ inline std::set<std::wstring> PackageFiles() {
   FindClose(find);
   return files;
 }
+// The size of a file the installer may hold open without sharing.
+inline unsigned long long FileSize(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
 inline std::vector<std::wstring> NewFiles(const std::set<std::wstring>& before) {
   std::vector<std::wstring> added;
   for (const auto& file : PackageFiles())
@@ -96,8 +102,9 @@ class PackageServer {
       connection.Send(body_.substr(half));
     });
   }
+  // A held answer is not completed here: the handler sees the server stop
+  // and returns without sending more to a client that may have gone.
   ~PackageServer() {
-    Release();
     server_.reset();
     CloseHandle(released_);
   }
