@@ -4,11 +4,10 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include "wizard/finish_ports_win.h"
-
 #include "config/distribution_block_win.h"
 #include "platform/win/wide_win.h"
 #include "stats/com_ptr_win.h"
+#include "wizard/finish_ports_win.h"
 #include "wizard/shell_link_path.h"
 #include "wizard/wizard_shell_win.h"
 
@@ -20,8 +19,8 @@ ShellLinkResult CreateShellLink(const std::u16string& link, const std::u16string
   if (length == 0 || length >= kShellLinkPathChars) return E_FAIL;
 
   ComPtr<IShellLinkW> shell_link;
-  HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                    shell_link.put_void());
+  HRESULT result =
+      CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, shell_link.put_void());
   if (FAILED(result)) return result;
   ComPtr<IPersistFile> file;
   result = shell_link->QueryInterface(IID_IPersistFile, file.put_void());

@@ -14,8 +14,8 @@ namespace zantu {
 namespace {
 
 // Controls that get a white background instead of the painted one.
-constexpr int kWhiteControls[] = {IDC_ACCEPT,          IDC_FOLDER,           IDC_OPTION_SHORTCUT,
-                                  IDC_OPTION_TRAY,     IDC_OPTION_MONITORING, IDC_OPTION_UPDATES};
+constexpr int kWhiteControls[] = {
+    IDC_ACCEPT, IDC_FOLDER, IDC_OPTION_SHORTCUT, IDC_OPTION_TRAY, IDC_OPTION_MONITORING, IDC_OPTION_UPDATES};
 
 bool IsWhiteControl(int id) {
   for (const int white : kWhiteControls)

@@ -3,8 +3,6 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "wizard/main_dlg_win.h"
-
 #include <vector>
 
 #include "config/build_settings.h"
@@ -24,6 +22,7 @@
 #include "wizard/install_folder.h"
 #include "wizard/installed_product_detection.h"
 #include "wizard/language_choice.h"
+#include "wizard/main_dlg_win.h"
 #include "wizard/option_settings.h"
 #include "wizard/page_sequence.h"
 #include "wizard/wizard_shell_win.h"
@@ -256,7 +255,8 @@ void CMainDlg::ApplyPageTable(const PageSpec& spec) {
 }
 
 void CMainDlg::ShowLanguageButtons(bool show) {
-  for (const int id : ControlsOf(ControlGroup::kLanguageButtons)) ShowWindow(GetDlgItem(hwnd(), id), show ? SW_SHOW : SW_HIDE);
+  for (const int id : ControlsOf(ControlGroup::kLanguageButtons))
+    ShowWindow(GetDlgItem(hwnd(), id), show ? SW_SHOW : SW_HIDE);
 }
 
 void CMainDlg::AddBanners(std::span<const PageBanner> banners) {

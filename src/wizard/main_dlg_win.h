@@ -136,7 +136,7 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   PngButton browse_;
   PngButton help_;
   PngButton close_box_;
-  std::array<PngButton, 5> language_buttons_;  // in kLanguageButtons order
+  std::array<PngButton, 5> language_buttons_;         // in kLanguageButtons order
   std::array<CLabel, kLabelSettings.size()> labels_;  // in kLabelSettings order
   CTextProgressCtrl progress_;
   BannerBoard banner_;

@@ -3,9 +3,9 @@
 // blanks, the real installation by Wine's msiexec, the options page, then
 // Finish (or Skip) with the desktop link, the start-up entry, the stored
 // settings and the thank-you page.
-#include "wizard_session.h"
-
 #include <shobjidl.h>
+
+#include "wizard_session.h"
 
 namespace zantu::systest::wizard {
 namespace {
@@ -31,8 +31,7 @@ std::wstring LinkTarget(const std::wstring& link) {
   IPersistFile* file = nullptr;
   if (SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
     wchar_t path[MAX_PATH] = {};
-    if (SUCCEEDED(file->Load(link.c_str(), STGM_READ)) &&
-        SUCCEEDED(shell_link->GetPath(path, MAX_PATH, nullptr, 0)))
+    if (SUCCEEDED(file->Load(link.c_str(), STGM_READ)) && SUCCEEDED(shell_link->GetPath(path, MAX_PATH, nullptr, 0)))
       target = path;
     file->Release();
   }

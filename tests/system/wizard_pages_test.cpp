@@ -1,10 +1,10 @@
 // The wizard's pages under Wine, driven from outside like a user and Windows
 // do: what each page shows and enables, where it puts the buttons, how the
 // pages follow each other, and what the first start writes.
-#include "wizard_session.h"
-
 #include <array>
 #include <map>
+
+#include "wizard_session.h"
 
 namespace zantu::systest::wizard {
 namespace {
@@ -36,8 +36,8 @@ const std::vector<GroupRow>& Groups() {
 }
 
 // Controls that no page shows.
-constexpr int kAlwaysHidden[] = {IDC_LANGUAGE, IDC_HELP_BUTTON, IDC_LAST_NAME, IDC_LAST_NAME_CAPTION,
-                                 IDC_COUNTRY_CAPTION, IDC_COUNTRY};
+constexpr int kAlwaysHidden[] = {IDC_LANGUAGE,          IDC_HELP_BUTTON,     IDC_LAST_NAME,
+                                 IDC_LAST_NAME_CAPTION, IDC_COUNTRY_CAPTION, IDC_COUNTRY};
 
 int Column(int page) {
   for (std::size_t i = 0; i < std::size(kPages); ++i)
@@ -183,6 +183,14 @@ TEST_F(WizardPagesTest, FirstStartWritesTheInitialSettingsAndOpensOnTheLanguageP
     EXPECT_TRUE(Checked(dialog, box)) << box;
   EXPECT_EQ(ControlText(dialog, IDC_NEXT), L"Next");
   EXPECT_EQ(ControlText(dialog, IDC_CANCEL_BUTTON), L"Cancel");
+
+  // The window's own surface answers the hit test as a caption, so a press
+  // there drags the window; the drag icon is the application's.
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  const LPARAM background = MAKELPARAM(window.left + 400, window.top + 30);
+  EXPECT_EQ(SendMessageW(dialog, WM_NCHITTEST, 0, background), HTCAPTION);
+  EXPECT_NE(SendMessageW(dialog, WM_QUERYDRAGICON, 0, 0), 0);
 
   // The licence arrives as a formatted document, not as its RTF source.
   wchar_t class_name[64] = {};

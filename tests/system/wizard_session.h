@@ -4,9 +4,8 @@
 // the ways to tell its page, drive it and wait for it.
 #include <windows.h>
 // After windows.h:
-#include <shlobj.h>
-
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <atomic>
 #include <cstdint>
@@ -46,7 +45,8 @@ inline bool ProductInstalled(const std::wstring& code) {
 }
 
 inline void UninstallTestProduct() {
-  if (ProductInstalled(kTestProductCode)) RunToEnd(SystemMsiexec(), std::wstring(L"/uninstall ") + kTestProductCode + L" /quiet");
+  if (ProductInstalled(kTestProductCode))
+    RunToEnd(SystemMsiexec(), std::wstring(L"/uninstall ") + kTestProductCode + L" /quiet");
 }
 
 // The program-files folder as the installer (32-bit, like this program) sees it.

@@ -46,8 +46,8 @@ TEST(SkinLayoutTest, ImagesAndTheirSizes) {
   struct Expected {
     int id, width, height;
   };
-  const std::vector<Expected> expected = {{132, 798, 525}, {175, 695, 60},  {176, 695, 210}, {177, 336, 42},
-                                          {178, 336, 42},  {179, 336, 42},  {205, 336, 42},  {190, 113, 80}};
+  const std::vector<Expected> expected = {{132, 798, 525}, {175, 695, 60}, {176, 695, 210}, {177, 336, 42},
+                                          {178, 336, 42},  {179, 336, 42}, {205, 336, 42},  {190, 113, 80}};
   ASSERT_EQ(kDialogImages.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(kDialogImages[i].png_id, expected[i].id);
@@ -98,8 +98,11 @@ TEST(SkinLayoutTest, ButtonImages) {
   struct Expected {
     int id, normal, hover, pressed;
   };
-  const std::vector<Expected> expected = {
-      {1000, 187, 188, 189}, {1001, 187, 188, 189}, {1002, 187, 188, 189}, {1015, 180, 181, 182}, {1017, 138, 137, 139}};
+  const std::vector<Expected> expected = {{1000, 187, 188, 189},
+                                          {1001, 187, 188, 189},
+                                          {1002, 187, 188, 189},
+                                          {1015, 180, 181, 182},
+                                          {1017, 138, 137, 139}};
   ASSERT_EQ(kButtonSettings.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(kButtonSettings[i].id, expected[i].id);
