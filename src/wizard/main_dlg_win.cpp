@@ -82,7 +82,9 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       if (OnSysCommand(wparam)) return TRUE;
       return std::nullopt;
     case WM_QUERYDRAGICON:
-      return Answer(reinterpret_cast<LRESULT>(icon_));
+      // One of the few messages whose answer is the dialog procedure's own
+      // return value, not DWLP_MSGRESULT.
+      return reinterpret_cast<INT_PTR>(icon_);
     case WM_ERASEBKGND:
       PaintBackground(reinterpret_cast<HDC>(wparam));
       return Answer(TRUE);
