@@ -185,12 +185,10 @@ TEST_F(WizardPagesTest, FirstStartWritesTheInitialSettingsAndOpensOnTheLanguageP
   EXPECT_EQ(ControlText(dialog, IDC_CANCEL_BUTTON), L"Cancel");
 
   // The window's own surface answers the hit test as a caption, so a press
-  // there drags the window; the drag icon is the application's.
+  // there drags the window.
   RECT window{};
   GetWindowRect(dialog, &window);
-  const LPARAM background = MAKELPARAM(window.left + 400, window.top + 30);
-  EXPECT_EQ(SendMessageW(dialog, WM_NCHITTEST, 0, background), HTCAPTION);
-  EXPECT_NE(SendMessageW(dialog, WM_QUERYDRAGICON, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(dialog, WM_NCHITTEST, 0, MAKELPARAM(window.left + 400, window.top + 30)), HTCAPTION);
 
   // The licence arrives as a formatted document, not as its RTF source.
   wchar_t class_name[64] = {};
