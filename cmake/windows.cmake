@@ -66,8 +66,11 @@ foreach(src ${ZANTU_SYSTEM_TESTS})
   add_executable(${name} ${src})
   target_link_options(${name} PRIVATE -static)
   target_link_libraries(${name} PRIVATE system_support gtest_main)
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  # Benchmarks are built here but run by their scripts in bench/, not by ctest.
+  if(NOT name MATCHES "_bench_test$")
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  endif()
 endforeach()
 
 # The native stamping tool against the installer's build mode.
