@@ -133,6 +133,11 @@ void LoopbackServer::AcceptLoop() {
   while (!stopping_) {
     SOCKET client = accept(listener_, nullptr, nullptr);
     if (client == INVALID_SOCKET) break;
+    // A client that has gone must not keep a handler blocked in send() when
+    // the server stops, or the destructor would wait for it for ever.
+    const DWORD send_timeout_ms = 10000;
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&send_timeout_ms),
+               sizeof send_timeout_ms);
     std::lock_guard<std::mutex> lock(mutex_);
     clients_.push_back(client);
     workers_.emplace_back([this, client] { Serve(client); });
