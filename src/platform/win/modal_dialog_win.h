@@ -27,7 +27,9 @@ class ModalDialog {
   virtual std::optional<INT_PTR> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) = 0;
 
   // Sets the message result for messages whose answer goes through
-  // DWLP_MSGRESULT (WM_NCHITTEST, WM_QUERYDRAGICON ...).
+  // DWLP_MSGRESULT (WM_NCHITTEST, WM_NOTIFY ...). A few messages take the
+  // dialog procedure's return value itself instead (WM_CTLCOLOR*,
+  // WM_QUERYDRAGICON, WM_INITDIALOG ...): return that value directly.
   INT_PTR Answer(LRESULT result) {
     SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
     return TRUE;
