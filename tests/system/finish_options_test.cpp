@@ -14,6 +14,13 @@ constexpr ULONGLONG kProductStartWaitMs = 3000;
 std::optional<std::wstring> RunOnce() { return ReadString(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue); }
 std::optional<DWORD> Baloon() { return ReadDword(HKEY_CURRENT_USER, kProductKey, L"Baloon"); }
 
+void DeleteProductValue(const wchar_t* name) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kProductKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+  RegDeleteValueW(key, name);
+  RegCloseKey(key);
+}
+
 // A click on an option box applies it at once; the state that was applied
 // is waited for.
 class FinishOptionsTest : public FinishTest {};
@@ -44,14 +51,19 @@ TEST_F(FinishOptionsTest, OptionsCheckedAtTheEndInFrench) {
   EXPECT_EQ(RunOnce().value_or(L"(none)"), L"\"" + ProductExecutable() + L"\" -h");
 
   ASSERT_TRUE(ToContactPage(dialog));
+  // The finish stores both again, and starts the product from the folder it
+  // stored.
+  DeleteProductValue(L"installfolder");
+  DeleteProductValue(L"Language");
   Finish(dialog);
   EXPECT_EQ(WaitForOutcome(), Expected(2, std::string(kDefaultThankYou) + "?lang=fr"));
+  EXPECT_GE(FinishMilliseconds(), kProductStartWaitMs) << "no wait for the product's window";
   EXPECT_TRUE(server_.ReportRequests().empty()) << "a report with empty contact fields";
 }
 
 // Both boxes cleared: a link and a start-up entry left by an earlier run are
-// removed, "Baloon" is 0; a stored thank-you link with a query part gets
-// "&lang=".
+// removed, "Baloon" is 0; the stamped thank-you link, applied again at the
+// finish over a changed value, has a query part and gets "&lang=".
 TEST_F(FinishOptionsTest, OptionsClearedAtTheEndAndAThankYouLinkWithAQuery) {
   const std::wstring link = CommonDesktopLink();
   ASSERT_TRUE(WriteFileBytes(link, "left by an earlier run"));
@@ -67,6 +79,7 @@ TEST_F(FinishOptionsTest, OptionsClearedAtTheEndAndAThankYouLinkWithAQuery) {
   EXPECT_FALSE(RunOnce().has_value());
 
   ASSERT_TRUE(ToContactPage(dialog));
+  ASSERT_TRUE(WriteString(HKEY_CURRENT_USER, kProductKey, L"THANKYOU_LINK", L"http://changed.example/"));
   Finish(dialog);
   FinishOutcome expected = Expected(1, "http://thanks.example/done.aspx?from=setup&lang=en");
   expected.link_target.clear();
@@ -109,14 +122,14 @@ TEST_P(FinishThankYouTest, AddressOpenedAndNothingStartedWithoutTheProduct) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoredLinks, FinishThankYouTest,
-    ::testing::Values(
-        ThankYouCase{"AlreadyHasLang", L"http://thanks.example/done.aspx?lang=de", IDC_LANG_ITALIAN, 5,
-                     "http://thanks.example/done.aspx?lang=de"},
-        ThankYouCase{"LangAnywhereInTheQuery", L"http://thanks.example/done.aspx?x=1&xlang=2", IDC_LANG_ENGLISH, 1,
-                     "http://thanks.example/done.aspx?x=1&xlang=2"},
-        ThankYouCase{"SchemeInCapitalsIsNoLink", L"HTTP://THANKS.EXAMPLE/", IDC_LANG_ITALIAN, 5,
-                     std::string(kDefaultThankYou) + "?lang=it"},
-        ThankYouCase{"SchemeAloneIsNoLink", L"ftp://", IDC_LANG_FRENCH, 2, std::string(kDefaultThankYou) + "?lang=fr"}),
+    ::testing::Values(ThankYouCase{"AlreadyHasLang", L"http://thanks.example/done.aspx?lang=de", IDC_LANG_ITALIAN, 5,
+                                   "http://thanks.example/done.aspx?lang=de"},
+                      ThankYouCase{"LangAnywhereInTheQuery", L"http://thanks.example/done.aspx?x=1&xlang=2",
+                                   IDC_LANG_ENGLISH, 1, "http://thanks.example/done.aspx?x=1&xlang=2"},
+                      ThankYouCase{"SchemeInCapitalsIsNoLink", L"HTTP://THANKS.EXAMPLE/", IDC_LANG_ITALIAN, 5,
+                                   std::string(kDefaultThankYou) + "?lang=it"},
+                      ThankYouCase{"SchemeAloneIsNoLink", L"ftp://", IDC_LANG_FRENCH, 2,
+                                   std::string(kDefaultThankYou) + "?lang=fr"}),
     [](const ::testing::TestParamInfo<ThankYouCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

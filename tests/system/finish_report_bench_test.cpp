@@ -67,12 +67,12 @@ class FinishReportBench : public FinishTest {
 };
 
 TEST_F(FinishReportBench, DISABLED_ReportCostOnTheDialogThread) {
-  server_.SetServiceAnswer(HttpResponse(
-      200, "OK",
-      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-      "<SendStatisticUserByProductIdWidResponse xmlns=\"" +
-          Utf16ToUtf8(settings::kServiceNamespace) + "\"/></soap:Body></soap:Envelope>",
-      "text/xml; charset=utf-8"));
+  server_.SetServiceAnswer(
+      HttpResponse(200, "OK",
+                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                   "<SendStatisticUserByProductIdWidResponse xmlns=\"" +
+                       Utf16ToUtf8(settings::kServiceNamespace) + "\"/></soap:Body></soap:Envelope>",
+                   "text/xml; charset=utf-8"));
   const int rounds = Rounds();
   std::vector<double> report_dialog, report_process, plain_dialog, plain_process;
   for (int round = 0; round < rounds; ++round) {
@@ -82,9 +82,10 @@ TEST_F(FinishReportBench, DISABLED_ReportCostOnTheDialogThread) {
       (with_report ? report_dialog : plain_dialog).push_back(times.to_dialog_end_ms - kProductStartWaitMs);
       (with_report ? report_process : plain_process).push_back(times.to_process_end_ms - kProductStartWaitMs);
     }
-    std::printf("round %d: Finish to dialog end less 3000 ms: report %.1f ms, no report %.1f ms; to process end: "
-                "report %.1f ms, no report %.1f ms\n",
-                round + 1, report_dialog.back(), plain_dialog.back(), report_process.back(), plain_process.back());
+    std::printf(
+        "round %d: Finish to dialog end less 3000 ms: report %.1f ms, no report %.1f ms; to process end: "
+        "report %.1f ms, no report %.1f ms\n",
+        round + 1, report_dialog.back(), plain_dialog.back(), report_process.back(), plain_process.back());
   }
   const double report = Median(report_dialog);
   const double plain = Median(plain_dialog);

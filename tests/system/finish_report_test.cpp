@@ -5,9 +5,8 @@
 // real service or network might give. Whatever the answer, the wizard
 // finishes the same way. Skip and a confirmed system close on the contact
 // page finish without a report.
-#include "finish_session.h"
-
 #include "config/build_settings.h"
+#include "finish_session.h"
 #include "platform/utf16.h"
 
 namespace zantu::systest::finish {
@@ -92,11 +91,11 @@ const AnswerCase kAnswerCases[] = {
     {"EmptyResponseElement", Ok(Envelope(kResponseElement + "/>")), false, IDC_LANG_FRENCH, 2, "fr",
      L" Zo\u00eb O'Brien & <\"Co\"> \U0001F600 ", L"zoe@example.com",
      " Zo&#x00EB; O'Brien &amp; &lt;\"Co\"&gt; &#x01F600; ", "zoe@example.com"},
-    {"ResponseWithAChild", Ok(Envelope(kResponseElement + "><Result>1</Result></SendStatisticUserByProductIdWidResponse>")),
-     false, IDC_LANG_ITALIAN, 5, "it", L"", L"ann@example.com", "", "ann@example.com"},
-    {"NotFoundWithHtml",
-     HttpResponse(404, "Not Found", "<html><body><h1>Not Found</h1></body></html>", "text/html"), false,
-     IDC_LANG_ENGLISH, 1, "en", L"Ann", L"", "Ann", ""},
+    {"ResponseWithAChild",
+     Ok(Envelope(kResponseElement + "><Result>1</Result></SendStatisticUserByProductIdWidResponse>")), false,
+     IDC_LANG_ITALIAN, 5, "it", L"", L"ann@example.com", "", "ann@example.com"},
+    {"NotFoundWithHtml", HttpResponse(404, "Not Found", "<html><body><h1>Not Found</h1></body></html>", "text/html"),
+     false, IDC_LANG_ENGLISH, 1, "en", L"Ann", L"", "Ann", ""},
     {"ServerFault",
      HttpResponse(500, "Internal Server Error",
                   Envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Server was unable to process "
@@ -123,11 +122,11 @@ TEST_P(FinishReportTest, ReportOnTheWireAndTheSameFinishWhateverTheAnswer) {
   HWND dialog = StartToContactPage(kDemoPackage, c.language_button, kStamp);
   ASSERT_NE(dialog, nullptr);
   TypeContact(dialog, c.name_typed, c.email_typed);
+  // The download is done; the report's InternetOpen reads the moved setting.
   if (c.no_server) proxy_->PointAt(UnusedLoopbackPort());
   Finish(dialog);
 
-  EXPECT_EQ(WaitForOutcome(),
-            Expected(c.language, std::string(kDefaultThankYou) + "?lang=" + c.language_code));
+  EXPECT_EQ(WaitForOutcome(), Expected(c.language, std::string(kDefaultThankYou) + "?lang=" + c.language_code));
   const auto reports = server_.ReportRequests();
   if (c.no_server) {
     EXPECT_TRUE(reports.empty());

@@ -178,8 +178,8 @@ struct FinishOutcome {
   std::optional<DWORD> baloon;
   std::optional<DWORD> language;
   std::optional<std::wstring> install_folder;
-  std::vector<std::string> opened;  // addresses handed to the shell's http handler
-  std::wstring product_command_line;  // as the started product recorded it; empty when not started
+  std::vector<std::string> opened;     // addresses handed to the shell's http handler
+  std::wstring product_command_line;   // as the started product recorded it; empty when not started
   bool product_window_stored = false;  // "hwnd" names the stand-in's window
   bool product_topmost = false;
 
@@ -334,6 +334,9 @@ class FinishTest : public ::testing::Test {
     const std::string record = ReadFileBytes(ProductExecutable() + L".started.txt");
     outcome.product_command_line.assign(reinterpret_cast<const wchar_t*>(record.data()),
                                         record.size() / sizeof(wchar_t));
+    // Windows' ShellExecute may end the command line with a blank.
+    while (!outcome.product_command_line.empty() && outcome.product_command_line.back() == L' ')
+      outcome.product_command_line.pop_back();
     const HWND window = StandInWindow();
     const std::optional<DWORD> stored = ReadDword(HKEY_CURRENT_USER, kProductKey, L"hwnd");
     outcome.product_window_stored =
