@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/http_handler.h"
+#include "support/shell_link_reader.h"
 #include "support/internet_settings.h"
 
 namespace zantu::systest::finish {
@@ -99,31 +100,6 @@ class FinishServer {
   std::string service_answer_;
   LoopbackServer server_;  // last: its threads end before the answers go
 };
-
-inline std::wstring CommonDesktopLink() {
-  wchar_t folder[MAX_PATH] = {};
-  SHGetSpecialFolderPathW(nullptr, folder, CSIDL_COMMON_DESKTOPDIRECTORY, FALSE);
-  return std::wstring(folder) + L"\\ZANTU PC Cleaner.lnk";
-}
-
-// The target of a shell link file, loaded back through IShellLinkW and
-// IPersistFile; empty when it cannot be read. COM must be initialised.
-inline std::wstring LinkTarget(const std::wstring& link) {
-  IShellLinkW* shell_link = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(&shell_link))))
-    return {};
-  std::wstring target;
-  IPersistFile* file = nullptr;
-  if (SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-    wchar_t path[MAX_PATH] = {};
-    if (SUCCEEDED(file->Load(link.c_str(), STGM_READ)) && SUCCEEDED(shell_link->GetPath(path, MAX_PATH, nullptr, 0)))
-      target = path;
-    file->Release();
-  }
-  shell_link->Release();
-  return target;
-}
 
 // The stand-in product's window (any process), or null.
 inline HWND StandInWindow() { return FindWindowW(kStandInClass, kStandInTitle); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/dialog_driver.h"
+#include "support/internet_settings.h"
 #include "support/loopback_server.h"
 #include "support/installer_state.h"
 #include "support/paths.h"
@@ -26,26 +27,6 @@ std::vector<std::wstring> PlantedNames() {
   for (std::string name; std::getline(list, name, ',');) names.emplace_back(name.begin(), name.end());
   return names;
 }
-
-// Points Wine's Internet Settings at a loopback port for as long as it lives.
-class SystemProxy {
- public:
-  explicit SystemProxy(std::uint16_t port)
-      : old_enable_(ReadDword(HKEY_CURRENT_USER, kSettings, L"ProxyEnable")),
-        old_server_(ReadString(HKEY_CURRENT_USER, kSettings, L"ProxyServer")) {
-    WriteDword(HKEY_CURRENT_USER, kSettings, L"ProxyEnable", 1);
-    WriteString(HKEY_CURRENT_USER, kSettings, L"ProxyServer", L"127.0.0.1:" + std::to_wstring(port));
-  }
-  ~SystemProxy() {
-    WriteDword(HKEY_CURRENT_USER, kSettings, L"ProxyEnable", old_enable_.value_or(0));
-    if (old_server_) WriteString(HKEY_CURRENT_USER, kSettings, L"ProxyServer", *old_server_);
-  }
-
- private:
-  static constexpr wchar_t kSettings[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
-  std::optional<DWORD> old_enable_;
-  std::optional<std::wstring> old_server_;
-};
 
 class PlantedDllTest : public ::testing::Test {
  protected:
@@ -118,7 +99,7 @@ TEST_F(PlantedDllTest, AWholeInstallationLoadsNone) {
                                    "text/xml; charset=utf-8"));
     }
   });
-  SystemProxy proxy(server.port());
+  ScopedSystemProxy proxy(server.port());
   const std::wstring copy =
       StampedInstaller(folder_, L"ZantuSetup-stamped", L"DOWNLOAD_LINK=http://download.zantu.example/p.msi");
   ASSERT_FALSE(copy.empty());

@@ -10,6 +10,7 @@
 #include "platform/utf16.h"
 #include "stats/installation_report_win.h"
 #include "stats/service_installation_win.h"
+#include "support/internet_settings.h"
 #include "support/loopback_server.h"
 
 namespace zantu::systest {
@@ -197,35 +198,9 @@ TEST(StatsReport, NoServerIsAFailure) {
   EXPECT_TRUE(FAILED(SendAnn(u"not an address")));
 }
 
-// Points Wine's (and Windows') preconfigured proxy at a loopback port for the
-// lifetime of the object, so the built-in address reaches the test service.
-class SystemProxy {
- public:
-  explicit SystemProxy(std::uint16_t port) {
-    RegCreateKeyExW(HKEY_CURRENT_USER, kInternetSettingsKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
-                    nullptr);
-    const DWORD enable = 1;
-    const std::wstring server = L"127.0.0.1:" + std::to_wstring(port);
-    RegSetValueExW(key_, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable), sizeof enable);
-    RegSetValueExW(key_, L"ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
-                   static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
-  }
-  ~SystemProxy() {
-    RegDeleteValueW(key_, L"ProxyServer");
-    const DWORD disable = 0;
-    RegSetValueExW(key_, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&disable), sizeof disable);
-    RegCloseKey(key_);
-  }
-  SystemProxy(const SystemProxy&) = delete;
-  SystemProxy& operator=(const SystemProxy&) = delete;
-
- private:
-  HKEY key_ = nullptr;
-};
-
 TEST(StatsReport, FinishEntryPointReachesTheBuiltInAddress) {
   LoopbackServer server([](const HttpRequest&, HttpConnection& c) { c.Send(Ok(kEmptyResponse)); });
-  SystemProxy proxy(server.port());
+  ScopedSystemProxy proxy(server.port());
 
   EXPECT_FALSE(SendInstallationReport(u"", u"", u"US", u"en", u""));
   EXPECT_EQ(server.request_count(), 0u);

@@ -3,7 +3,8 @@
 // blanks, the real installation by Wine's msiexec, the options page, then
 // Finish (or Skip) with the desktop link, the start-up entry, the stored
 // settings and the thank-you page.
-#include <shobjidl.h>
+#include "support/http_handler.h"
+#include "support/shell_link_reader.h"
 
 #include "wizard_session.h"
 
@@ -11,33 +12,8 @@ namespace zantu::systest::wizard {
 namespace {
 
 constexpr wchar_t kProductKeyPath[] = L"Software\\ZANTU PC Utilities\\ZANTU PC Cleaner";
-constexpr wchar_t kHttpOpenCommand[] = L"Software\\Classes\\http\\shell\\open\\command";
 constexpr wchar_t kRunOnceValue[] = L"ZANTU PC Cleaner Windows service";
 constexpr DWORD kInstallTimeoutMs = 120000;
-
-std::wstring CommonDesktopLink() {
-  wchar_t folder[MAX_PATH] = {};
-  SHGetSpecialFolderPathW(nullptr, folder, CSIDL_COMMON_DESKTOPDIRECTORY, FALSE);
-  return std::wstring(folder) + L"\\ZANTU PC Cleaner.lnk";
-}
-
-// The target a shell link file points at; empty when it cannot be read.
-std::wstring LinkTarget(const std::wstring& link) {
-  IShellLinkW* shell_link = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(&shell_link))))
-    return {};
-  std::wstring target;
-  IPersistFile* file = nullptr;
-  if (SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-    wchar_t path[MAX_PATH] = {};
-    if (SUCCEEDED(file->Load(link.c_str(), STGM_READ)) && SUCCEEDED(shell_link->GetPath(path, MAX_PATH, nullptr, 0)))
-      target = path;
-    file->Release();
-  }
-  shell_link->Release();
-  return target;
-}
 
 class WizardFullRunTest : public ::testing::Test {
  protected:
@@ -53,13 +29,12 @@ class WizardFullRunTest : public ::testing::Test {
     // here through the installer).
     log_ = scratch_ + L"\\opened.txt";
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", log_.c_str());
-    previous_http_command_ = ReadString(HKEY_LOCAL_MACHINE, kHttpOpenCommand, L"");
-    ASSERT_TRUE(WriteString(HKEY_LOCAL_MACHINE, kHttpOpenCommand, L"",
-                            L"\"" + FixturePath(L"command_recorder.exe") + L"\" \"%1\""));
+    http_handler_ = std::make_unique<ScopedHttpHandler>(L"\"" + FixturePath(L"command_recorder.exe") + L"\" \"%1\"");
+    ASSERT_TRUE(http_handler_->registered());
   }
   void TearDown() override {
     wizard_.Kill();
-    if (previous_http_command_) WriteString(HKEY_LOCAL_MACHINE, kHttpOpenCommand, L"", *previous_http_command_);
+    http_handler_.reset();
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", nullptr);
     UninstallTestProduct();
     ResetInstallerState();
@@ -91,7 +66,7 @@ class WizardFullRunTest : public ::testing::Test {
 
   std::wstring scratch_;
   std::wstring log_;
-  std::optional<std::wstring> previous_http_command_;
+  std::unique_ptr<ScopedHttpHandler> http_handler_;
   std::set<std::wstring> packages_before_;
   ChildProcess wizard_;
 };
