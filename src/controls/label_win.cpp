@@ -343,18 +343,8 @@ void CLabel::OnLeftButtonDown() {
 }
 
 LRESULT CLabel::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (PaintMessage(message, wparam, [this](HDC dc) { Paint(dc); })) return 0;
   switch (message) {
-    case WM_PAINT:
-      if (wparam) {
-        Paint(reinterpret_cast<HDC>(wparam));
-      } else {
-        ScopedPaint paint(hwnd());
-        Paint(paint.get());
-      }
-      return 0;
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
-      return 0;
     case WM_ERASEBKGND:
       return TRUE;
     case WM_TIMER:

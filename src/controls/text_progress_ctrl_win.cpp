@@ -50,19 +50,8 @@ CTextProgressCtrl::~CTextProgressCtrl() = default;
 void CTextProgressCtrl::PreSubclassWindow() { state_.marquee = HasMarqueeStyle(hwnd()); }
 
 LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (PaintMessage(message, wparam, [this](HDC dc) { Paint(dc); })) return 0;
   switch (message) {
-    case WM_PAINT:
-      if (wparam) {
-        Paint(reinterpret_cast<HDC>(wparam));
-      } else {
-        // An empty range completes the paint request without drawing.
-        ScopedPaint paint(hwnd());
-        Paint(paint.get());
-      }
-      return 0;
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
-      return 0;
     case WM_ERASEBKGND:
       return TRUE;
     case WM_TIMER:

@@ -10,6 +10,8 @@
 // the child window and calls its OnDrawItem / OnMeasureItem.
 #include <windows.h>
 
+#include "platform/win/gdi_handles_win.h"
+
 namespace zantu {
 
 class SubclassedWindow {
@@ -50,6 +52,21 @@ class SubclassedWindow {
   // The window's own processing of a message (the next procedure in the
   // subclass chain).
   LRESULT DefaultProc(UINT message, WPARAM wparam, LPARAM lparam);
+
+  // Paints with `paint(HDC)` for WM_PAINT (into the DC in wParam when one is
+  // given, else between BeginPaint and EndPaint) and for WM_PRINTCLIENT.
+  // True when the message was one of the two; its result is then 0.
+  template <typename Paint>
+  bool PaintMessage(UINT message, WPARAM wparam, Paint&& paint) {
+    if (message == WM_PRINTCLIENT || (message == WM_PAINT && wparam)) {
+      paint(reinterpret_cast<HDC>(wparam));
+      return true;
+    }
+    if (message != WM_PAINT) return false;
+    ScopedPaint scoped(hwnd());
+    paint(scoped.get());
+    return true;
+  }
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
