@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A full repaint of the wizard under Wine (the background erased and composed,
+# every visible control painted) on the download page while the banner fades,
+# against an empty dialog of the same size repainted the same way in the same
+# run. Then a second run with GDI+'s calls traced counts what the installer
+# decodes and draws during repaints: pictures are decoded once, when loaded,
+# never while painting.
+#   bench/skin_repaint.sh            (builds if needed, runs on a virtual display)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZANTU_BUILD_DIR:-$root/build}
+if [ -z "${ZANTU_BENCH_INNER:-}" ]; then
+  if [ -f "$build/win/build.ninja" ]; then
+    cmake --build "$build/win" --target ZantuSetup skin_repaint_bench_test minimal_dialog >/dev/null
+  else
+    "$root/tools/build.sh" >/dev/null
+  fi
+  ZANTU_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+# shellcheck source=tools/wine_env.sh
+source "$root/tools/wine_env.sh"
+zantu_wine_env "$build"
+wineserver -p
+bench="$build/win/skin_repaint_bench_test.exe"
+
+wine "$bench" --gtest_also_run_disabled_tests --gtest_filter='SkinRepaintBench.*FullRepaint*' \
+  >"$build/skin-repaint-bench.txt" 2>&1 || true
+grep -E '^(surface|median|quartiles)' "$build/skin-repaint-bench.txt" || { cat "$build/skin-repaint-bench.txt"; exit 1; }
+
+# The installer inherits the trace settings and the output file.
+trace="$build/skin-repaint-trace.txt"
+WINEDEBUG=-all,trace+gdiplus wine "$bench" --gtest_also_run_disabled_tests \
+  --gtest_filter='SkinRepaintBench.*BetweenMarks*' >"$trace" 2>&1 || true
+between=$(sed -n '/^MARK repaints begin/,/^MARK repaints end/p' "$trace")
+count() { grep -c ":$1" <<<"$between" || true; }
+decoded=$(( $(count GdipCreateBitmapFromStream) + $(count GdipLoadImageFromStream) ))
+drawn=$(( $(count GdipDrawImageRectI) + $(count GdipDrawImageRectRectI) + $(count GdipFillRectangleI) ))
+echo "$(grep -E '^repaints between the marks' "$trace"): pictures decoded $decoded, picture draw calls $drawn"
+echo "pictures decoded before the marks (start-up): $(sed '/^MARK repaints begin/q' "$trace" | grep -c ':GdipCreateBitmapFromStream' || true)"
+wineserver -k 2>/dev/null || true
