@@ -63,13 +63,22 @@ void MoveMouseTo(POINT screen) {
 void PressMouse() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
 void ReleaseMouse() { SendMouse(MOUSEEVENTF_LEFTUP); }
 
-void DragMouse(POINT from, SIZE by) {
-  MoveMouseTo(from);
-  PressMouse();
-  for (int step = 1; step <= kDragSteps; ++step)
-    MoveMouseTo({from.x + by.cx * step / kDragSteps, from.y + by.cy * step / kDragSteps});
-  ReleaseMouse();
-}
+// Dragging shows the whole window moving (the Windows default; Wine's own
+// default is an outline), so the test can see it follow the mouse before the
+// button is let go. Set for programs started afterwards; put back at the end.
+class FullWindowDrag {
+ public:
+  FullWindowDrag() {
+    SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &previous_, 0);
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, SPIF_UPDATEINIFILE);
+  }
+  ~FullWindowDrag() { SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, previous_, nullptr, SPIF_UPDATEINIFILE); }
+  FullWindowDrag(const FullWindowDrag&) = delete;
+  FullWindowDrag& operator=(const FullWindowDrag&) = delete;
+
+ private:
+  BOOL previous_ = FALSE;
+};
 
 std::string Describe(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
@@ -116,8 +125,28 @@ class SkinMouseTest : public ::testing::Test {
       if (Shows(button, id)) return "picture " + std::to_string(id);
     return "none of its pictures";
   }
+  // Moves the cursor and remembers where it is meant to be.
+  void Move(POINT screen) {
+    cursor_ = screen;
+    MoveMouseTo(screen);
+  }
+  // Waits for the picture with the cursor where it is meant to be. The
+  // display server echoes each move back to the wizard, sometimes after the
+  // next one: the wizard may take the cursor to be where it was before, so
+  // the move is made again now and then (not after a press, which no move
+  // follows: a move made again there could land after the next one).
   ::testing::AssertionResult WaitForPicture(const ButtonPictures& button, int picture_id) {
-    if (WaitUntil([&] { return Shows(button, picture_id); }, kPictureTimeoutMs)) return ::testing::AssertionSuccess();
+    constexpr int kPollsPerMove = 10;
+    const bool after_move = picture_id != button.pressed || button.pressed == button.hover;
+    int polls = 0;
+    const bool shown = WaitUntil(
+        [&] {
+          if (Shows(button, picture_id)) return true;
+          if (after_move && ++polls % kPollsPerMove == 0) MoveMouseTo(cursor_);
+          return false;
+        },
+        kPictureTimeoutMs);
+    if (shown) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "button " << button.id << " shows " << Shown(button) << ", not picture "
                                          << picture_id;
   }
@@ -134,29 +163,29 @@ class SkinMouseTest : public ::testing::Test {
   // Input is handled in the order it was made: once a later hover shows,
   // every earlier move, press and release has been handled.
   void AfterEarlierInput(const ButtonPictures& button) {
-    MoveMouseTo(CentreOf(button.id));
+    Move(CentreOf(button.id));
     ASSERT_TRUE(WaitForPicture(button, button.hover));
-    MoveMouseTo(OnScreen(kBackgroundSpot));
+    Move(OnScreen(kBackgroundSpot));
     ASSERT_TRUE(WaitForPicture(button, button.normal));
   }
 
   void LanguagePage() {
     for (const ButtonPictures* button : {&kEnglish, &kGerman, &kSpanish, &kFrench, &kItalian}) ExpectDistinct(*button);
-    MoveMouseTo(OnScreen(kBackgroundSpot));
+    Move(OnScreen(kBackgroundSpot));
     for (const ButtonPictures* button : {&kEnglish, &kGerman, &kSpanish, &kFrench, &kItalian})
       EXPECT_TRUE(WaitForPicture(*button, button->normal));
 
-    MoveMouseTo(CentreOf(kEnglish.id));
+    Move(CentreOf(kEnglish.id));
     EXPECT_TRUE(WaitForPicture(kEnglish, kEnglish.hover));
     // Leaving for a disabled button: the one left shows normal again, the
     // disabled one does not light up.
-    MoveMouseTo(CentreOf(kGerman.id));
+    Move(CentreOf(kGerman.id));
     EXPECT_TRUE(WaitForPicture(kEnglish, kEnglish.normal));
 
     const RECT before = WindowRect();
     for (const auto& [disabled, fence] : {std::pair{&kGerman, &kFrench}, std::pair{&kSpanish, &kItalian}}) {
       SCOPED_TRACE("disabled button " + std::to_string(disabled->id));
-      MoveMouseTo(CentreOf(disabled->id));
+      Move(CentreOf(disabled->id));
       PressMouse();
       ReleaseMouse();
       AfterEarlierInput(*fence);
@@ -166,7 +195,7 @@ class SkinMouseTest : public ::testing::Test {
     EXPECT_EQ(Describe(WindowRect()), Describe(before)) << "a click is no drag";
 
     // A real click on English chooses it.
-    MoveMouseTo(CentreOf(kEnglish.id));
+    Move(CentreOf(kEnglish.id));
     EXPECT_TRUE(WaitForPicture(kEnglish, kEnglish.hover));
     PressMouse();
     ReleaseMouse();
@@ -175,25 +204,25 @@ class SkinMouseTest : public ::testing::Test {
 
   void NavigationButtons() {
     for (const ButtonPictures* button : {&kBack, &kNext, &kBrowse}) ExpectDistinct(*button);
-    MoveMouseTo(OnScreen(kBackgroundSpot));
+    Move(OnScreen(kBackgroundSpot));
     for (const ButtonPictures* button : {&kBack, &kNext, &kBrowse})
       EXPECT_TRUE(WaitForPicture(*button, button->normal));
 
     for (const ButtonPictures* button : {&kBack, &kBrowse}) {
       SCOPED_TRACE("button " + std::to_string(button->id));
-      MoveMouseTo(CentreOf(button->id));
+      Move(CentreOf(button->id));
       EXPECT_TRUE(WaitForPicture(*button, button->hover));
       PressMouse();
       EXPECT_TRUE(WaitForPicture(*button, button->pressed));
       // Released away from the button: no click.
-      MoveMouseTo(OnScreen(kBackgroundSpot));
+      Move(OnScreen(kBackgroundSpot));
       ReleaseMouse();
       AfterEarlierInput(kNext);
       EXPECT_EQ(wizard::ShownPage(dialog_), 3);
       // In and out once more: normal again.
-      MoveMouseTo(CentreOf(button->id));
+      Move(CentreOf(button->id));
       EXPECT_TRUE(WaitForPicture(*button, button->hover));
-      MoveMouseTo(OnScreen(kBackgroundSpot));
+      Move(OnScreen(kBackgroundSpot));
       EXPECT_TRUE(WaitForPicture(*button, button->normal));
     }
     // Nothing was opened by a click.
@@ -201,24 +230,54 @@ class SkinMouseTest : public ::testing::Test {
       if (window != dialog_) EXPECT_FALSE(IsWindowVisible(window)) << wizard::Narrow(ControlText(window));
   }
 
+  // Presses at `from` and moves by `by` in steps, the button held.
+  void PressAndMove(POINT from, SIZE by) {
+    Move(from);
+    PressMouse();
+    for (int step = 1; step <= kDragSteps; ++step)
+      Move({from.x + by.cx * step / kDragSteps, from.y + by.cy * step / kDragSteps});
+  }
+
+  bool IsAt(const RECT& where) const {
+    const RECT now = WindowRect();
+    return EqualRect(&where, &now) != FALSE;
+  }
+  // Whether the window comes to rest at `where` while the cursor is held at
+  // `cursor`. The display server echoes each move of the cursor back to the
+  // wizard, sometimes after a later move and placed by where the window was
+  // before: the window may stop short, so the last move is made again.
+  bool ComesToRestAt(const RECT& where) const {
+    constexpr DWORD kLookIntervalMs = 100;
+    return WaitUntil(
+        [&] {
+          if (!IsAt(where)) {
+            MoveMouseTo(cursor_);
+            return false;
+          }
+          Sleep(kLookIntervalMs);  // the pause between two looks; the wait is bounded by the condition
+          return IsAt(where);
+        },
+        kPictureTimeoutMs);
+  }
+
   void Dragging() {
     ASSERT_EQ(ChildWindowFromPointEx(dialog_, kBackgroundSpot, CWP_SKIPINVISIBLE), dialog_);
     RECT before = WindowRect();
-    DragMouse(OnScreen(kBackgroundSpot), kDrag);
     RECT moved = before;
     OffsetRect(&moved, kDrag.cx, kDrag.cy);
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-          const RECT now = WindowRect();
-          return EqualRect(&moved, &now) != FALSE;
-        },
-        kPictureTimeoutMs))
-        << "the window is at " << Describe(WindowRect()) << ", not " << Describe(moved);
+    const POINT from = OnScreen(kBackgroundSpot);
+    PressAndMove(from, kDrag);
+    const bool followed = ComesToRestAt(moved);
+    ReleaseMouse();
+    EXPECT_TRUE(followed) << "the window is at " << Describe(WindowRect()) << ", not " << Describe(moved);
+    AfterEarlierInput(kNext);
+    EXPECT_EQ(Describe(WindowRect()), Describe(moved)) << "after the release";
 
     for (int control : {IDC_FOLDER, IDC_ACCEPT}) {
       SCOPED_TRACE("dragging on control " + std::to_string(control));
       before = WindowRect();
-      DragMouse(CentreOf(control), kDrag);
+      PressAndMove(CentreOf(control), kDrag);
+      ReleaseMouse();
       AfterEarlierInput(kNext);
       EXPECT_EQ(Describe(WindowRect()), Describe(before));
     }
@@ -230,9 +289,11 @@ class SkinMouseTest : public ::testing::Test {
   InstallerImages images_;
   std::unique_ptr<WizardRun> run_;
   HWND dialog_ = nullptr;
+  POINT cursor_{};
 };
 
 TEST_F(SkinMouseTest, PicturesFollowTheMouseDisabledButtonsDoNotAndTheBackgroundDrags) {
+  const FullWindowDrag full_window_drag;
   PackageServer server(std::string(kHeldPackageSize, 'p'), /*held=*/true);
   run_ = std::make_unique<WizardRun>(L"skin_mouse");
   dialog_ = run_->Start(server);
