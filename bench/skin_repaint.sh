@@ -20,12 +20,13 @@ fi
 # shellcheck source=tools/wine_env.sh
 source "$root/tools/wine_env.sh"
 zantu_wine_env "$build"
-wineserver -p
+wineserver -p 2>/dev/null || true  # one may be running already for this prefix
 bench="$build/win/skin_repaint_bench_test.exe"
 
 wine "$bench" --gtest_also_run_disabled_tests --gtest_filter='SkinRepaintBench.*FullRepaint*' \
   >"$build/skin-repaint-bench.txt" 2>&1 || true
-grep -E '^(surface|median|quartiles)' "$build/skin-repaint-bench.txt" || { cat "$build/skin-repaint-bench.txt"; exit 1; }
+grep -q '^surface' "$build/skin-repaint-bench.txt" || { cat "$build/skin-repaint-bench.txt"; exit 1; }
+sed -n '/^surface/,/^\[/p' "$build/skin-repaint-bench.txt" | grep -v '^\['
 
 # The installer inherits the trace settings and the output file.
 trace="$build/skin-repaint-trace.txt"

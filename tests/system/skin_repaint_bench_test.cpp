@@ -1,7 +1,17 @@
 // The cost of a full repaint of the wizard under Wine: the background
-// erased and composed, and every visible control painted, on the download
+// erased and composed and every visible control painted, on the download
 // page with the package held at half while the banner fades, against the
 // same repaint of an empty dialog of the same size in the same run.
+//
+// Two ways of asking for it from outside, alternated so both see the same
+// moments of the fades:
+// - own: the whole window invalidated and painted by the dialog's own thread,
+//   as after being uncovered; done when no window of it awaits painting and
+//   the last paint has ended (the dialog's work plus one wake-up);
+// - sent: RedrawWindow with RDW_UPDATENOW, which sends the paint message to
+//   each window in turn and waits for each: one round trip between the two
+//   processes per window on top of the work, sometimes overlapping with the
+//   dialog painting by itself.
 // Disabled: bench/skin_repaint.sh runs them.
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +29,8 @@ constexpr double kTimedPartOfFadeMs = 160;  // repaints started in this part of 
 constexpr double kPauseAfterFadeMs = 60;    // the board drops a request while a fade runs
 constexpr int kStillRepaints = 100;
 constexpr DWORD kFenceTimeoutMs = 5000;
-constexpr UINT kFullRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+constexpr double kMsPerSecond = 1000.0;
+constexpr UINT kInvalidateAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
 
 double NowMs() {
   static const LARGE_INTEGER frequency = [] {
@@ -29,7 +40,7 @@ double NowMs() {
   }();
   LARGE_INTEGER counter;
   QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+  return static_cast<double>(counter.QuadPart) * kMsPerSecond / static_cast<double>(frequency.QuadPart);
 }
 
 // Returns once the window's thread has handled everything sent before.
@@ -38,15 +49,56 @@ bool Fence(HWND window) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kFenceTimeoutMs, &ignored) != 0;
 }
 
-// One full repaint of another process's window: RedrawWindow with
-// RDW_UPDATENOW sends the paint messages and waits for each, the fence
-// makes sure the window's thread is done. Milliseconds.
-double TimeRepaint(HWND window) {
+BOOL CALLBACK AddVisible(HWND child, LPARAM list) {
+  if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+  return TRUE;
+}
+
+// A window and its visible descendants: what a full repaint paints.
+class WindowTree {
+ public:
+  explicit WindowTree(HWND top) : windows_{top} {
+    EnumChildWindows(top, &AddVisible, reinterpret_cast<LPARAM>(&windows_));
+  }
+  HWND top() const { return windows_.front(); }
+  std::size_t size() const { return windows_.size(); }
+  bool AwaitsPainting() const {
+    for (HWND window : windows_)
+      if (GetUpdateRect(window, nullptr, FALSE)) return true;
+    return false;
+  }
+
+ private:
+  std::vector<HWND> windows_;
+};
+
+// Milliseconds for the window tree to be repainted by its own thread.
+double TimeOwnRepaint(const WindowTree& tree) {
   const double start = NowMs();
-  RedrawWindow(window, nullptr, nullptr, kFullRepaint);
-  Fence(window);
+  RedrawWindow(tree.top(), nullptr, nullptr, kInvalidateAll);
+  while (tree.AwaitsPainting() && NowMs() - start < kFenceTimeoutMs) Sleep(1);
+  Fence(tree.top());
   return NowMs() - start;
 }
+
+// Milliseconds for a repaint sent window by window.
+double TimeSentRepaint(const WindowTree& tree) {
+  const double start = NowMs();
+  RedrawWindow(tree.top(), nullptr, nullptr, kInvalidateAll | RDW_UPDATENOW);
+  Fence(tree.top());
+  return NowMs() - start;
+}
+
+struct Timings {
+  std::vector<double> own;
+  std::vector<double> sent;
+  void Add(const WindowTree& tree) {
+    if (own.size() <= sent.size())
+      own.push_back(TimeOwnRepaint(tree));
+    else
+      sent.push_back(TimeSentRepaint(tree));
+  }
+};
 
 // The value below which the share q of the values lie (0: the least).
 double Quantile(std::vector<double> values, double q) {
@@ -54,13 +106,11 @@ double Quantile(std::vector<double> values, double q) {
   std::sort(values.begin(), values.end());
   return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
 }
-double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
-int VisibleChildren(HWND dialog) {
-  int count = 0;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (IsWindowVisible(child)) ++count;
-  return count;
+void Report(const char* what, const std::vector<double>& values) {
+  std::printf("  %-5s median %6.2f ms, quartiles %6.2f to %6.2f ms, best %6.2f ms (%zu repaints)\n", what,
+              Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75), Quantile(values, 0),
+              values.size());
 }
 
 // The wizard on the download page, the package held at half.
@@ -86,46 +136,51 @@ class DownloadPage {
   HWND dialog_ = nullptr;
 };
 
-// Repaints timed in the first part of each fade.
-std::vector<double> RepaintsWhileFading(DownloadPage& page) {
-  std::vector<double> times;
+TEST(SkinRepaintBench, DISABLED_FullRepaintOfTheDownloadPageWhileTheBannerFades) {
+  DownloadPage page;
+  ASSERT_NE(page.dialog(), nullptr) << "no download page held at half";
+  const WindowTree wizard(page.dialog());
+  // Invalidating from outside reaches the dialog's windows, and either way
+  // nothing is left to paint when the time is taken.
+  RedrawWindow(wizard.top(), nullptr, nullptr, kInvalidateAll);
+  EXPECT_TRUE(GetUpdateRect(GetDlgItem(wizard.top(), IDC_PROGRESS), nullptr, FALSE));
+  TimeOwnRepaint(wizard);
+  EXPECT_FALSE(wizard.AwaitsPainting());
+  TimeSentRepaint(wizard);
+  EXPECT_FALSE(wizard.AwaitsPainting());
+
+  Timings fading;
   for (int fade = 0; fade < kFades; ++fade) {
     page.StartFade();
     const double fade_start = NowMs();
-    while (NowMs() - fade_start < kTimedPartOfFadeMs) times.push_back(TimeRepaint(page.dialog()));
+    while (NowMs() - fade_start < kTimedPartOfFadeMs) fading.Add(wizard);
     while (NowMs() - fade_start < kFadeMs + kPauseAfterFadeMs) Sleep(1);
   }
-  return times;
-}
-
-TEST(SkinRepaintBench, DISABLED_FullRepaintOfTheDownloadPageWhileTheBannerFades) {
-  DownloadPage page;
-  HWND dialog = page.dialog();
-  ASSERT_NE(dialog, nullptr) << "no download page held at half";
-  // The repaint is synchronous: nothing is left to paint when it returns.
-  TimeRepaint(dialog);
-  EXPECT_FALSE(GetUpdateRect(dialog, nullptr, FALSE));
-  EXPECT_FALSE(GetUpdateRect(GetDlgItem(dialog, IDC_PROGRESS), nullptr, FALSE));
-
-  const std::vector<double> fading = RepaintsWhileFading(page);
-  std::vector<double> still;
-  for (int i = 0; i < kStillRepaints; ++i) still.push_back(TimeRepaint(dialog));
+  Timings still;
+  for (int i = 0; i < 2 * kStillRepaints; ++i) still.Add(wizard);
 
   ChildProcess empty = ChildProcess::Start(FixturePath(L"minimal_dialog.exe"));
-  HWND floor_window = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (floor_window = FindProcessWindow(empty.id(), L"Minimal Dialog")) != nullptr; }));
-  std::vector<double> floor;
-  for (int i = 0; i < kStillRepaints; ++i) floor.push_back(TimeRepaint(floor_window));
+  HWND empty_dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (empty_dialog = FindProcessWindow(empty.id(), L"Minimal Dialog")) != nullptr; }));
+  const WindowTree floor(empty_dialog);
+  Timings empty_timings;
+  for (int i = 0; i < 2 * kStillRepaints; ++i) empty_timings.Add(floor);
 
   RECT client{};
-  GetClientRect(dialog, &client);
-  std::printf("surface %ldx%ld, %d visible controls\n", client.right, client.bottom, VisibleChildren(dialog));
-  std::printf("median: full repaint of the download page while the banner fades %.2f ms (%zu repaints in %d fades)\n",
-              Median(fading), fading.size(), kFades);
-  std::printf("quartiles while fading: %.2f ms to %.2f ms; best %.2f ms\n", Quantile(fading, 0.25),
-              Quantile(fading, 0.75), Quantile(fading, 0));
-  std::printf("median: the same page without a fade %.2f ms; empty dialog of the same size %.2f ms\n", Median(still),
-              Median(floor));
+  GetClientRect(wizard.top(), &client);
+  std::printf("surface %ldx%ld, %zu windows painted (the dialog and its visible controls)\n", client.right,
+              client.bottom, wizard.size());
+  std::printf("median: full repaint of the download page while the banner fades %.2f ms (own thread), %.2f ms (sent)\n",
+              Quantile(fading.own, 0.5), Quantile(fading.sent, 0.5));
+  std::printf("while the banner fades (%d fades):\n", kFades);
+  Report("own", fading.own);
+  Report("sent", fading.sent);
+  std::printf("the same page without a fade:\n");
+  Report("own", still.own);
+  Report("sent", still.sent);
+  std::printf("empty dialog of the same size:\n");
+  Report("own", empty_timings.own);
+  Report("sent", empty_timings.sent);
 }
 
 // Repaints between two marks, for a run that traces GDI+'s calls: the script
@@ -134,21 +189,22 @@ TEST(SkinRepaintBench, DISABLED_FullRepaintOfTheDownloadPageWhileTheBannerFades)
 TEST(SkinRepaintBench, DISABLED_RepaintsBetweenMarks) {
   DownloadPage page;
   ASSERT_NE(page.dialog(), nullptr) << "no download page held at half";
+  const WindowTree wizard(page.dialog());
   constexpr int kMarkedFades = 3;
-  constexpr int kRepaintsPerFade = 5;
+  constexpr int kRepaintsPerFade = 6;
   std::fflush(stderr);
   std::fprintf(stdout, "MARK repaints begin\n");
   std::fflush(stdout);
-  int repaints = 0;
+  Timings timings;
   for (int fade = 0; fade < kMarkedFades; ++fade) {
     page.StartFade();
-    for (int i = 0; i < kRepaintsPerFade; ++i, ++repaints) TimeRepaint(page.dialog());
+    for (int i = 0; i < kRepaintsPerFade; ++i) timings.Add(wizard);
     Sleep(static_cast<DWORD>(kFadeMs + kPauseAfterFadeMs));
   }
-  Fence(page.dialog());
+  Fence(wizard.top());
   std::fprintf(stdout, "MARK repaints end\n");
   std::fflush(stdout);
-  std::printf("repaints between the marks: %d\n", repaints);
+  std::printf("repaints between the marks: %zu\n", timings.own.size() + timings.sent.size());
 }
 
 }  // namespace
