@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/paths.h"
+#include "support/screenshot.h"
 #include "support/wait.h"
 
 namespace zantu::systest::skin {
@@ -36,23 +37,7 @@ inline std::string Hex(std::uint32_t value) {
   return text;
 }
 
-class GdiplusSession {
- public:
-  GdiplusSession() {
-    Gdiplus::GdiplusStartupInput input;
-    ok_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
-  }
-  ~GdiplusSession() {
-    if (ok_) Gdiplus::GdiplusShutdown(token_);
-  }
-  GdiplusSession(const GdiplusSession&) = delete;
-  GdiplusSession& operator=(const GdiplusSession&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  ULONG_PTR token_ = 0;
-  bool ok_ = false;
-};
+using systest::GdiplusSession;
 
 // A picture as 32-bit pixels, top row first.
 struct Picture {

@@ -20,6 +20,7 @@
 #include "support/loopback_server.h"
 #include "support/paths.h"
 #include "support/process.h"
+#include "support/screenshot.h"
 #include "support/wait.h"
 
 namespace zantu::systest::wizard {
@@ -221,64 +222,8 @@ inline bool Fence(DWORD process_id, HWND dialog) {
   return WaitUntil([&] { return FindProcessDialog(process_id, L"Close Window") == nullptr; });
 }
 
-// What the screen shows of the window, as the bytes of a 24-bit BMP file.
-inline std::string CaptureWindow(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  if (width <= 0 || height <= 0) return {};
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;  // no alpha byte for viewers to misread
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  std::string bytes;
-  if (bitmap && bits) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    SelectObject(memory, previous);
-    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    const DWORD pixels = stride * static_cast<DWORD>(height);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + pixels;
-    bytes.assign(reinterpret_cast<const char*>(&file), sizeof file);
-    bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-    bytes.append(static_cast<const char*>(bits), pixels);
-  }
-  if (bitmap) DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return bytes;
-}
-
-// Saves what the screen shows of the window, once it has stopped changing
-// (a banner fading in, late repaints), as a BMP in the build folder's
-// "screenshots" folder, for people to look at.
-inline void SaveScreenshot(HWND window, const std::wstring& name) {
-  constexpr DWORD kSettleTimeoutMs = 3000;
-  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  std::string shot = CaptureWindow(window);
-  WaitUntil(
-      [&] {
-        Sleep(100);  // the pause between two looks; the wait itself is bounded by the condition
-        std::string again = CaptureWindow(window);
-        const bool settled = again == shot;
-        shot = std::move(again);
-        return settled;
-      },
-      kSettleTimeoutMs);
-  const std::wstring folder = BuildDir() + L"\\screenshots";
-  CreateDirectoryW(folder.c_str(), nullptr);
-  WriteFileBytes(folder + L"\\" + name + L".bmp", shot);
-}
+// Saves what the screen shows of the window once it has settled, as a PNG
+// in the build folder's "screenshots" folder, for people to look at.
+inline void SaveScreenshot(HWND window, const std::wstring& name) { SaveSettledScreenshot(window, name); }
 
 }  // namespace zantu::systest::wizard
