@@ -2,7 +2,7 @@
 // planted beside it. Wine prefers its built-in DLLs, so the children run with
 // WINEDLLOVERRIDES preferring native copies for the planted names: then, as on
 // Windows, a DLL found in the program's folder would be taken.
-#include "wizard_session.h"
+#include "finish_session.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST_F(PlantedDllTest, TheWizardLoadsNone) {
 // answers both the package download and the statistics service.
 TEST_F(PlantedDllTest, AWholeInstallationLoadsNone) {
   using namespace wizard;
-  const std::string package = ReadFileBytes(PackageSource(L"demo-product-signed.msi"));
+  const std::string package = ReadFileBytes(PackageSource(finish::kDemoPackage));
   ASSERT_FALSE(package.empty()) << "made by tests/fixtures/make_demo_product.sh";
   LoopbackServer server([&](const HttpRequest& request, HttpConnection& connection) {
     if (request.method == "GET") {
@@ -120,9 +120,9 @@ TEST_F(PlantedDllTest, AWholeInstallationLoadsNone) {
   EXPECT_TRUE(WaitUntil([&] { return server.request_count() >= 2; })) << "package and report";
 
   // The product the finish started, and the product package itself.
-  HWND product = FindWindowW(L"ZantuStandInProduct", nullptr);
+  HWND product = FindWindowW(finish::kStandInClass, nullptr);
   if (product) PostMessageW(product, WM_CLOSE, 0, 0);
-  RunToEnd(SystemMsiexec(), L"/uninstall {2D6F8A13-4C5E-4B79-8A02-6E1F3C9D7B54} /quiet");
+  RunToEnd(SystemMsiexec(), std::wstring(L"/uninstall ") + finish::kDemoProductCode + L" /quiet");
 
   EXPECT_NE(product, nullptr) << "the installed product was started";
   EXPECT_EQ(Marker(), "");
