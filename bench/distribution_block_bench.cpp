@@ -17,8 +17,8 @@ std::vector<std::uint8_t> MakeFile(std::size_t size, int placement) {
     b = static_cast<std::uint8_t>(random());
     if (b == zantu::kBlockMarkerByte) b = 0;  // no accidental markers
   }
-  const auto block = zantu::EncodeDistributionBlock(
-      {u"DOWNLOAD_LINK=http://download.example/p.msi", u"WID=1365", u"COUNTRY_ISO2=DE"});
+  const auto block =
+      zantu::EncodeDistributionBlock({u"DOWNLOAD_LINK=http://download.example/p.msi", u"WID=1365", u"COUNTRY_ISO2=DE"});
   if (placement == kNone) return bytes;
   const std::size_t trailer = placement == kBehindCertificate ? 16 * 1024 : 0;
   std::copy(block.begin(), block.end(), bytes.end() - static_cast<std::ptrdiff_t>(trailer + block.size()));
@@ -36,7 +36,9 @@ void BM_ScanDistributionBlock(benchmark::State& state) {
   }
   // Bytes the backward search passes over until it finds the marker (all of
   // them for an unstamped file).
-  const std::int64_t passed = placement == kNone ? state.range(0) : placement == kBehindCertificate ? 16 * 1024 + 20 : 20;
+  const std::int64_t passed = placement == kNone                ? state.range(0)
+                              : placement == kBehindCertificate ? 16 * 1024 + 20
+                                                                : 20;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * passed);
 }
 

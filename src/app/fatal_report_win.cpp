@@ -27,7 +27,8 @@ std::u16string Decimal(long long n) {
   try {
     if (auto current = std::current_exception()) std::rethrow_exception(current);
   } catch (const AException& e) {
-    text += u"\r\nAException " + Decimal(e.code) + u" in " + (e.where[0] ? std::u16string(e.where) : u"(no place given)");
+    text +=
+        u"\r\nAException " + Decimal(e.code) + u" in " + (e.where[0] ? std::u16string(e.where) : u"(no place given)");
   } catch (const AList<ALang_Resource>::AList_Exception& e) {
     text += u"\r\nAList_Exception " + Decimal(e.value) + u" in the language list";
   } catch (const AList<IMultilanguage>::AList_Exception& e) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/guide_app_win.h"
 #include "app/fatal_report_win.h"
+#include "app/guide_app_win.h"
 
 namespace {
 

@@ -28,8 +28,7 @@ bool IsAdministratorsMember() {
   ScopedHandle token(raw);
 
   DWORD needed = 0;
-  if (GetTokenInformation(token.get(), TokenGroups, nullptr, 0, &needed) ||
-      GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+  if (GetTokenInformation(token.get(), TokenGroups, nullptr, 0, &needed) || GetLastError() != ERROR_INSUFFICIENT_BUFFER)
     return false;
   std::vector<std::uint8_t> block(needed);
   if (!GetTokenInformation(token.get(), TokenGroups, block.data(), needed, &needed)) return false;

@@ -10,9 +10,7 @@ constexpr std::size_t kMinArguments = 4;  // program, "-build", output path, one
 constexpr char16_t kBuildSwitch[] = u"-build";
 }  // namespace
 
-bool IsBuildModeArgument(const std::u16string& first_argument) {
-  return AsciiLower(first_argument) == kBuildSwitch;
-}
+bool IsBuildModeArgument(const std::u16string& first_argument) { return AsciiLower(first_argument) == kBuildSwitch; }
 
 StampResult WriteDistributionBlock(const std::vector<std::u16string>& argv, StampFilePort& files) {
   if (argv.size() < kMinArguments) return StampResult::kNotEnoughArguments;

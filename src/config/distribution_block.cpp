@@ -145,8 +145,7 @@ void ApplyDistributionBlock(const std::vector<std::u16string>& entries, Registry
     const std::u16string value = entry.substr(equals + 1);
     if (name == kKeyThankYouLink) WriteStringValue(registry, key.get(), product_settings::kThankYouLink, value);
     if (name == kKeySupportLink) WriteStringValue(registry, key.get(), product_settings::kSupportLink, value);
-    if (name == kKeyCustomerZoneLink)
-      WriteStringValue(registry, key.get(), product_settings::kCustomerZoneLink, value);
+    if (name == kKeyCustomerZoneLink) WriteStringValue(registry, key.get(), product_settings::kCustomerZoneLink, value);
     if (name == kKeyDownloadLink) fields.package_address = value;
     if (name == kKeyCountryIso2) fields.country_code = value;
     if (name == kKeyWid) fields.wid = value;

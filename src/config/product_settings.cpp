@@ -38,8 +38,7 @@ bool WriteStringValue(RegistryPort& registry, RegKey key, const std::u16string& 
          reg_status::kSuccess;
 }
 
-bool ReadProductString(RegistryPort& registry, const std::u16string& name, std::u16string* text,
-                       std::uint32_t* type) {
+bool ReadProductString(RegistryPort& registry, const std::u16string& name, std::u16string* text, std::uint32_t* type) {
   ScopedRegKey key(registry);
   if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kRead, key.receive()) !=
       reg_status::kSuccess)

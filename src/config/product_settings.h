@@ -20,17 +20,17 @@ inline constexpr char16_t kKeyPath[] = u"Software\\ZANTU PC Utilities\\ZANTU PC 
 inline constexpr char16_t kLinksSubkey[] = u"Links";
 
 // Values of the product settings key.
-inline constexpr char16_t kLanguage[] = u"Language";           // REG_DWORD, ELanguage
-inline constexpr char16_t kInstallFolder[] = u"installfolder";  // REG_SZ
-inline constexpr char16_t kTray[] = u"Tray";                    // REG_DWORD 1/0
-inline constexpr char16_t kUpdateAutoCheck[] = u"update_auto_check";  // REG_DWORD 1/0
-inline constexpr char16_t kBaloon[] = u"Baloon";                // REG_DWORD 1/0
-inline constexpr char16_t kMainDlgMode[] = u"MainDlgMode";      // REG_DWORD, page when cancelled
-inline constexpr char16_t kThankYouLink[] = u"THANKYOU_LINK";   // REG_SZ
-inline constexpr char16_t kSupportLink[] = u"SUPPORT_LINK";     // REG_SZ
+inline constexpr char16_t kLanguage[] = u"Language";                   // REG_DWORD, ELanguage
+inline constexpr char16_t kInstallFolder[] = u"installfolder";         // REG_SZ
+inline constexpr char16_t kTray[] = u"Tray";                           // REG_DWORD 1/0
+inline constexpr char16_t kUpdateAutoCheck[] = u"update_auto_check";   // REG_DWORD 1/0
+inline constexpr char16_t kBaloon[] = u"Baloon";                       // REG_DWORD 1/0
+inline constexpr char16_t kMainDlgMode[] = u"MainDlgMode";             // REG_DWORD, page when cancelled
+inline constexpr char16_t kThankYouLink[] = u"THANKYOU_LINK";          // REG_SZ
+inline constexpr char16_t kSupportLink[] = u"SUPPORT_LINK";            // REG_SZ
 inline constexpr char16_t kCustomerZoneLink[] = u"CUSTOMERZONE_LINK";  // REG_SZ
-inline constexpr char16_t kJoinLink[] = u"JOIN_LINK";           // REG_SZ
-inline constexpr char16_t kHwnd[] = u"hwnd";                    // 32-bit, written by the product
+inline constexpr char16_t kJoinLink[] = u"JOIN_LINK";                  // REG_SZ
+inline constexpr char16_t kHwnd[] = u"hwnd";                           // 32-bit, written by the product
 }  // namespace product_settings
 
 namespace system_keys {

@@ -36,11 +36,11 @@ constexpr RegKey kLocalMachine = 0x80000002u;
 
 // Access rights asked for when opening or creating a key.
 enum class RegAccess {
-  kRead,         // KEY_READ
-  kWrite,        // KEY_WRITE
-  kReadWrite,    // KEY_READ | KEY_WRITE
-  kAllAccess,    // KEY_ALL_ACCESS
-  kQueryValue,   // KEY_QUERY_VALUE
+  kRead,        // KEY_READ
+  kWrite,       // KEY_WRITE
+  kReadWrite,   // KEY_READ | KEY_WRITE
+  kAllAccess,   // KEY_ALL_ACCESS
+  kQueryValue,  // KEY_QUERY_VALUE
 };
 
 class RegistryPort {
@@ -77,7 +77,10 @@ class ScopedRegKey {
   ScopedRegKey(const ScopedRegKey&) = delete;
   ScopedRegKey& operator=(const ScopedRegKey&) = delete;
 
-  RegKey* receive() { reset(); return &key_; }
+  RegKey* receive() {
+    reset();
+    return &key_;
+  }
   RegKey get() const { return key_; }
   explicit operator bool() const { return key_ != kNoKey; }
   void reset() {

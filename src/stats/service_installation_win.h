@@ -6,8 +6,8 @@
 #include <array>
 #include <new>
 #include <span>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 #include "config/build_settings.h"
 #include "stats/com_ptr_win.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "support/http_handler.h"
-#include "support/shell_link_reader.h"
 #include "support/internet_settings.h"
+#include "support/shell_link_reader.h"
 
 namespace zantu::systest::finish {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "support/dialog_driver.h"
+#include "support/installer_state.h"
 #include "support/internet_settings.h"
 #include "support/loopback_server.h"
-#include "support/installer_state.h"
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/wait.h"
@@ -35,8 +35,8 @@ class PlantedDllTest : public ::testing::Test {
     folder_ = MakeScratchDir(L"planted-download-folder");
     marker_ = folder_ + L"\\marker.txt";
     ASSERT_TRUE(CopyFileW(InstallerPath().c_str(), (folder_ + L"\\ZantuSetup.exe").c_str(), FALSE));
-    ASSERT_TRUE(CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (folder_ + L"\\unhardened.exe").c_str(),
-                          FALSE));
+    ASSERT_TRUE(
+        CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (folder_ + L"\\unhardened.exe").c_str(), FALSE));
     std::wstring overrides;
     for (const auto& name : PlantedNames()) {
       ASSERT_TRUE(CopyFileW((BuildDir() + L"\\planted\\" + name + L".dll").c_str(),

@@ -63,8 +63,8 @@ TEST(StartupBench, DISABLED_FirstPageAgainstAnEmptyDialog) {
       }));
     };
     auto run_floor = [&] {
-      floor.push_back(
-          TimeToShow(FixturePath(L"minimal_dialog.exe"), [](DWORD pid) { return FindProcessWindow(pid, L"Minimal Dialog") != nullptr; }));
+      floor.push_back(TimeToShow(FixturePath(L"minimal_dialog.exe"),
+                                 [](DWORD pid) { return FindProcessWindow(pid, L"Minimal Dialog") != nullptr; }));
     };
     if (round % 2) {
       run_wizard();

@@ -58,8 +58,8 @@ TEST_F(StartupTest, TooFewArgumentsWriteNothingAndShowNoWindow) {
     ASSERT_TRUE(child.started());
     bool saw_window = false;
     DWORD code = 0;
-    while (!child.WaitForExit(10, &code)) saw_window |= !ProcessWindows(child.id()).empty() &&
-                                                       FindProcessWindow(child.id(), kWizardTitle) != nullptr;
+    while (!child.WaitForExit(10, &code))
+      saw_window |= !ProcessWindows(child.id()).empty() && FindProcessWindow(child.id(), kWizardTitle) != nullptr;
     EXPECT_FALSE(saw_window) << std::string(arguments.begin(), arguments.end());
     EXPECT_FALSE(FileExists(out));
   }
@@ -101,8 +101,8 @@ TEST_F(StartupTest, SignedStampedCopyStillFindsItsBlock) {
   const std::wstring signed_copy = BuildDir() + L"\\fixtures-gen\\stamped-signed.exe";
   ASSERT_TRUE(FileExists(signed_copy)) << "made by tests/fixtures/make_signed_stamp.sh";
   const std::string bytes = ReadFileBytes(signed_copy);
-  const std::string block = BlockBytes({u"SUPPORT_LINK=http://support.example/signed",
-                                        u"JOIN_LINK=http://join.example/signed", u"WID=4242"});
+  const std::string block =
+      BlockBytes({u"SUPPORT_LINK=http://support.example/signed", u"JOIN_LINK=http://join.example/signed", u"WID=4242"});
   const auto at = bytes.find(block);
   ASSERT_NE(at, std::string::npos);
   ASSERT_GT(bytes.size(), at + block.size() + 1000) << "a certificate table follows the block";
@@ -141,8 +141,9 @@ TEST(InstallerResources, ManifestVersionIconAndDialog) {
   EXPECT_EQ(fixed->dwFileVersionLS, 0x0000000Cu);
   EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
   EXPECT_EQ(fixed->dwProductVersionLS, 0x0000000Cu);
-  for (const auto& [name, expected] : {std::pair{L"FileDescription", L"ZANTU PC Cleaner Installer"},
-                                       std::pair{L"FileVersion", L"1.0.0.12"}, std::pair{L"ProductVersion", L"1.0.0.12"}}) {
+  for (const auto& [name, expected] :
+       {std::pair{L"FileDescription", L"ZANTU PC Cleaner Installer"}, std::pair{L"FileVersion", L"1.0.0.12"},
+        std::pair{L"ProductVersion", L"1.0.0.12"}}) {
     wchar_t* text = nullptr;
     ASSERT_TRUE(VerQueryValueW(info.data(), (std::wstring(L"\\StringFileInfo\\040904b0\\") + name).c_str(),
                                reinterpret_cast<void**>(&text), &length));

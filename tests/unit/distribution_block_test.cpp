@@ -26,11 +26,11 @@ std::vector<std::uint8_t> Stamped(const std::vector<std::u16string>& entries, st
 BlockScan Scan(const std::vector<std::uint8_t>& bytes) { return ScanDistributionBlock(bytes.data(), bytes.size()); }
 
 TEST(DistributionBlockFormat, WorkedExampleComesOutExactly) {
-  const std::vector<std::uint8_t> expected = {0x57, 0, 0x49, 0, 0x44, 0, 0x3D, 0, 0x31, 0, 0x33, 0,
-                                              0x36, 0, 0x35, 0, 0,    0, 0x12, 0, 0,    0,
+  const std::vector<std::uint8_t> expected = {0x57, 0, 0x49, 0, 0x44, 0, 0x3D, 0, 0x31, 0, 0x33, 0, 0x36, 0, 0x35, 0, 0,
+                                              0, 0x12, 0, 0, 0,
                                               // count 1, then the marker
-                                              1, 0, 0, 0, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44,
-                                              0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44};
+                                              1, 0, 0, 0, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44,
+                                              0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44, 0x44};
   EXPECT_EQ(EncodeDistributionBlock({u"WID=1365"}), expected);
 }
 
@@ -105,13 +105,13 @@ TEST(DistributionBlockFormat, HostileFieldsNeverReadOutsideTheData) {
   const std::vector<Case> cases = {
       {"length before the file start", RawBlock({'A', 0, 0, 0, 0xFF, 0, 0, 0}, 1), BlockStatus::kBrokenLayout, {}},
       {"huge length", RawBlock({'A', 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}, 1), BlockStatus::kBrokenLayout, {}},
-      {"count larger than the fields present", RawBlock({'A', 0, 0, 0, 4, 0, 0, 0}, 3), BlockStatus::kBrokenLayout,
+      {"count larger than the fields present", RawBlock({'A', 0, 0, 0, 4, 0, 0, 0}, 3), BlockStatus::kBrokenLayout, {}},
+      {"marker at the very start",
+       std::vector<std::uint8_t>(kBlockMarkerSize, kBlockMarkerByte),
+       BlockStatus::kBrokenLayout,
        {}},
-      {"marker at the very start", std::vector<std::uint8_t>(kBlockMarkerSize, kBlockMarkerByte),
-       BlockStatus::kBrokenLayout, {}},
       {"negative count", RawBlock({}, -5), BlockStatus::kFound, {}},
-      {"zero and negative lengths skipped", RawBlock({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 2), BlockStatus::kFound,
-       {}},
+      {"zero and negative lengths skipped", RawBlock({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 2), BlockStatus::kFound, {}},
       {"odd length reads whole characters", RawBlock({'A', 0, 'B', 3, 0, 0, 0}, 1), BlockStatus::kFound, {u"A"}},
       {"text without NUL", RawBlock({'W', 0, 'X', 0, 4, 0, 0, 0}, 1), BlockStatus::kFound, {u"WX"}},
   };

@@ -23,8 +23,8 @@ TEST(ReadProductString, ReadsShortLongAndUnterminatedText) {
   const struct {
     const char16_t* name;
     std::u16string expected;
-  } cases[] = {{u"Long", long_text}, {u"NoNul", u"http://t"}, {u"Exact", std::u16string(128, u'y')},
-               {u"Number", u"AA"}};
+  } cases[] = {
+      {u"Long", long_text}, {u"NoNul", u"http://t"}, {u"Exact", std::u16string(128, u'y')}, {u"Number", u"AA"}};
   for (const auto& c : cases) {
     std::u16string text = u"previous";
     std::uint32_t type = 99;

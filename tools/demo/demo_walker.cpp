@@ -53,8 +53,11 @@ int wmain(int argc, wchar_t** argv) {
   }
   // A second run finds the product of the first: the already-installed page
   // comes first, and Next leads to the language page.
-  WaitUntil([&] { return ControlVisible(walk.wizard, IDC_LANG_ENGLISH) || ControlVisible(walk.wizard, IDC_ALREADY_INSTALLED); },
-            kPageTimeoutMs);
+  WaitUntil(
+      [&] {
+        return ControlVisible(walk.wizard, IDC_LANG_ENGLISH) || ControlVisible(walk.wizard, IDC_ALREADY_INSTALLED);
+      },
+      kPageTimeoutMs);
   if (ControlVisible(walk.wizard, IDC_ALREADY_INSTALLED)) {
     if (!walk.WaitForPage(L"already-installed", IDC_ALREADY_INSTALLED)) return 1;
     ClickControl(walk.wizard, IDC_NEXT);

@@ -10,14 +10,18 @@ namespace {
 
 HKEY ToHkey(RegKey key) { return reinterpret_cast<HKEY>(key); }
 
-
 REGSAM ToSam(RegAccess access) {
   switch (access) {
-    case RegAccess::kRead: return KEY_READ;
-    case RegAccess::kWrite: return KEY_WRITE;
-    case RegAccess::kReadWrite: return KEY_READ | KEY_WRITE;
-    case RegAccess::kAllAccess: return KEY_ALL_ACCESS;
-    case RegAccess::kQueryValue: return KEY_QUERY_VALUE;
+    case RegAccess::kRead:
+      return KEY_READ;
+    case RegAccess::kWrite:
+      return KEY_WRITE;
+    case RegAccess::kReadWrite:
+      return KEY_READ | KEY_WRITE;
+    case RegAccess::kAllAccess:
+      return KEY_ALL_ACCESS;
+    case RegAccess::kQueryValue:
+      return KEY_QUERY_VALUE;
   }
   return KEY_READ;
 }

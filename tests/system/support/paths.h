@@ -6,7 +6,7 @@ namespace zantu::systest {
 
 // The Windows tree's build folder (Z:\... under Wine).
 std::wstring BuildDir();
-std::wstring InstallerPath();                       // build\win\ZantuSetup.exe
+std::wstring InstallerPath();                        // build\win\ZantuSetup.exe
 std::wstring FixturePath(const std::wstring& name);  // build\win\fixtures\<name>
 // A fresh, empty folder of its own for one test, below the build folder.
 std::wstring MakeScratchDir(const std::wstring& name);

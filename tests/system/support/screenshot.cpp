@@ -1,6 +1,7 @@
 #include "support/screenshot.h"
 
 #include <objidl.h>
+// After objidl.h:
 #include <gdiplus.h>
 
 #include "support/paths.h"

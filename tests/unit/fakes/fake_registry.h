@@ -134,8 +134,8 @@ class FakeRegistry : public RegistryPort {
   long DeleteValue(RegKey key, const std::u16string& name) override {
     auto* k = KeyOf(key);
     if (!k) return reg_status::kInvalidParameter;
-    auto it = std::find_if(k->values.begin(), k->values.end(),
-                           [&](const Value& v) { return Norm(v.name) == Norm(name); });
+    auto it =
+        std::find_if(k->values.begin(), k->values.end(), [&](const Value& v) { return Norm(v.name) == Norm(name); });
     if (it == k->values.end()) return reg_status::kFileNotFound;
     k->values.erase(it);
     return reg_status::kSuccess;
@@ -199,10 +199,14 @@ class FakeRegistry : public RegistryPort {
 
   std::u16string Join(RegKey parent, const std::u16string& path) const {
     std::u16string base;
-    if (parent == kCurrentUser) base = u"hkcu";
-    else if (parent == kLocalMachine) base = u"hklm";
-    else if (auto it = handles_.find(parent); it != handles_.end()) base = it->second;
-    else return {};
+    if (parent == kCurrentUser)
+      base = u"hkcu";
+    else if (parent == kLocalMachine)
+      base = u"hklm";
+    else if (auto it = handles_.find(parent); it != handles_.end())
+      base = it->second;
+    else
+      return {};
     return path.empty() ? base : base + u"\\" + Norm(path);
   }
   Key& Touch(const std::u16string& path) {
@@ -216,7 +220,8 @@ class FakeRegistry : public RegistryPort {
       auto& entry = keys_[prefix];
       if (entry.display_name.empty()) {
         const auto slash = prefix.rfind(u'\\');
-        entry.display_name = path.substr(slash == std::u16string::npos ? 0 : slash + 1, prefix.size() - (slash == std::u16string::npos ? 0 : slash + 1));
+        entry.display_name = path.substr(slash == std::u16string::npos ? 0 : slash + 1,
+                                         prefix.size() - (slash == std::u16string::npos ? 0 : slash + 1));
       }
       last = &entry;
       if (pos == std::u16string::npos) break;
