@@ -1,25 +1,77 @@
 #include "stats/installation_report_win.h"
 
 #include <objbase.h>
+#include <windows.h>
 
+#include <atomic>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "platform/win/handles_win.h"
+#include "platform/win/message_pumping_wait_win.h"
 #include "stats/service_installation_win.h"
 
 namespace zantu {
 
 namespace {
+
 constexpr double kProductId = 1;
+
+// What the report's thread owns together with the waiting window thread;
+// whichever lets go last frees it.
+struct ReportJob {
+  std::u16string name;
+  std::u16string email;
+  std::u16string country;
+  std::u16string language;
+  std::u16string wid;
+  DWORD timeout_ms = 0;
+  ULONGLONG deadline_tick = 0;
+  ULONGLONG answer_bytes = 0;
+  ScopedHandle done;  // manual-reset, set when the exchange has ended
+  std::atomic<bool> accepted{false};
+};
+
+void RunReport(ReportJob& job) {
+  const HRESULT com = CoInitialize(nullptr);
+  {
+    ServiceInstallation::CServiceInstallation proxy;
+    proxy.SetTimeout(job.timeout_ms);
+    proxy.SetAnswerLimit(job.answer_bytes);
+    proxy.SetAnswerDeadline(job.deadline_tick);
+    const HRESULT result = proxy.SendStatisticUserByProductIdWid(job.name, std::u16string_view(), job.email,
+                                                                 job.country, job.language, kProductId, job.wid);
+    job.accepted = SUCCEEDED(result);
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  SetEvent(job.done.get());
+}
+
 }  // namespace
 
 bool SendInstallationReport(std::u16string_view name, std::u16string_view email, std::u16string_view country,
-                            std::u16string_view languageCode, std::u16string_view wid) {
+                            std::u16string_view languageCode, std::u16string_view wid, const NetworkBounds& bounds) {
   if (name.empty() && email.empty()) return false;
-  ServiceInstallation::CServiceInstallation proxy;
-  // The dialog initialised COM already; this only adds to it, and the reader
-  // is a COM object.
-  (void)CoInitialize(nullptr);
-  const HRESULT result =
-      proxy.SendStatisticUserByProductIdWid(name, std::u16string_view(), email, country, languageCode, kProductId, wid);
-  return SUCCEEDED(result);
+  auto job = std::make_shared<ReportJob>();
+  job->name = name;
+  job->email = email;
+  job->country = country;
+  job->language = languageCode;
+  job->wid = wid;
+  job->timeout_ms = bounds.report_deadline_ms;
+  job->deadline_tick = GetTickCount64() + bounds.report_deadline_ms;
+  job->answer_bytes = bounds.soap_answer_bytes;
+  job->done.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  if (!job->done) return false;
+  try {
+    std::thread([job] { RunReport(*job); }).detach();
+  } catch (const std::system_error&) {
+    return false;  // not started: a failed report, which the finish ignores
+  }
+  if (!WaitPumpingMessages(job->done.get(), bounds.report_deadline_ms)) return false;
+  return job->accepted.load();
 }
 
 }  // namespace zantu

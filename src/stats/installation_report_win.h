@@ -3,16 +3,22 @@
 // or an e-mail address.
 #include <string_view>
 
+#include "config/network_bounds.h"
+
 namespace zantu {
 
-// Sends the report to the built-in statistics service and waits for the
-// answer: initialises COM (apartment-threaded) on the calling thread, then
-// calls SendStatisticUserByProductIdWid with the name as firstname, an empty
+// Sends the report to the built-in statistics service: calls
+// SendStatisticUserByProductIdWid with the name as firstname, an empty
 // lastname, the e-mail, the country code, the language code ("en", "fr"...),
-// productid 1 and the WID. True when the service accepted it; the caller may
-// ignore the result. With name and e-mail both empty nothing is sent, COM is
-// not touched, and the result is false. COM is never uninitialised here.
+// productid 1 and the WID. The exchange runs on a thread of its own (with COM
+// initialised apartment-threaded there); the calling window thread waits for
+// it at most bounds.report_deadline_ms, handling its messages meanwhile but
+// dropping keyboard and mouse input. At most bounds.soap_answer_bytes of the
+// answer are read. True when the service accepted the report within the
+// deadline; the caller may ignore the result. With name and e-mail both empty
+// nothing is sent and the result is false. A report still running at the
+// deadline is abandoned: it touches nothing but its own copies of the texts.
 bool SendInstallationReport(std::u16string_view name, std::u16string_view email, std::u16string_view country,
-                            std::u16string_view languageCode, std::u16string_view wid);
+                            std::u16string_view languageCode, std::u16string_view wid, const NetworkBounds& bounds);
 
 }  // namespace zantu

@@ -1,6 +1,8 @@
 #pragma once
 // The read-only byte stream over the answer body of the current request. It
-// lives inside the transport client: reference counting is a constant 1.
+// lives inside the transport client: reference counting is a constant 1. It
+// reads at most a set number of bytes and nothing after a set moment, so a
+// huge or trickling answer ends the parse instead of holding it.
 #include <objidl.h>
 #include <windows.h>
 #include <wininet.h>
@@ -19,6 +21,12 @@ class SoapAnswerStream final : public IStream {
   // by the caller); Unbind makes every read fail.
   void Bind(HINTERNET request);
   void Unbind();
+  // The most bytes the body may have (0: no limit); a read that would go
+  // beyond it fails with E_FAIL, so a longer answer never parses.
+  void SetLimit(ULONGLONG bytes) { limit_ = bytes; }
+  // The GetTickCount64 moment after which every read fails with
+  // HRESULT_FROM_WIN32(ERROR_TIMEOUT) (0: none).
+  void SetDeadline(ULONGLONG tick) { deadline_ = tick; }
 
   // Answers IUnknown, IStream and ISequentialStream.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -47,6 +55,9 @@ class SoapAnswerStream final : public IStream {
  private:
   HINTERNET request_ = nullptr;
   DoctypeScanner scanner_;
+  ULONGLONG limit_ = 0;
+  ULONGLONG deadline_ = 0;
+  ULONGLONG received_ = 0;
 };
 
 }  // namespace zantu

@@ -137,7 +137,8 @@ bool CSoapFaultParser::EndElement(std::u16string_view, std::u16string_view) {
 
 bool CSoapFaultParser::Characters(std::u16string_view text) {
   if (level_ == Level::kFailed) return false;
-  if (level_ == Level::kFaultChild && text_ != nullptr) text_->append(text);
+  if (level_ == Level::kFaultChild && text_ != nullptr && text_->size() < kFaultTextKeptChars)
+    text_->append(text.substr(0, kFaultTextKeptChars - text_->size()));
   return true;
 }
 

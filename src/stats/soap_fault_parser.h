@@ -2,6 +2,7 @@
 // Reads a SOAP 1.1 fault answer (sent with HTTP status 500) into a fault
 // record. The program never acts on the record; reading it only completes the
 // exchange the way the protocol describes.
+#include <cstddef>
 #include <string>
 
 #include "stats/xml_events.h"
@@ -10,12 +11,17 @@ namespace zantu {
 
 enum class SoapFaultCode { kUnknown, kVersionMismatch, kMustUnderstand, kClient, kServer };
 
+// The most characters kept of each fault text: nothing shows them, and a
+// hostile service must not make the record grow with its answer.
+inline constexpr std::size_t kFaultTextKeptChars = 1024;
+
 struct SoapFault {
   SoapFaultCode code = SoapFaultCode::kUnknown;
   std::u16string faultcode;
   std::u16string faultstring;
   std::u16string faultactor;
   std::u16string detail;  // the character data inside detail, child elements' text included
+  // Each text holds at most kFaultTextKeptChars characters, the rest is dropped.
 };
 
 class CSoapFaultParser final : public XmlEventSink {

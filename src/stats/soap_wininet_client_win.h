@@ -39,8 +39,15 @@ class CSoapWininetClient {
 
   // Empty (the default) uses the system's proxy configuration.
   void SetProxy(std::u16string_view server) { proxy_ = server; }
-  // 0 (the default) leaves WinINet's own time-outs in place.
+  // 0 (the default) leaves WinINet's own time-outs in place; otherwise it is
+  // the connect, receive and send time-out of the internet handle.
   void SetTimeout(DWORD milliseconds) { timeout_ = milliseconds; }
+  // The most bytes of an answer body that are read (normal or fault); 0 (the
+  // default) reads all.
+  void SetAnswerLimit(ULONGLONG bytes) { answer_.SetLimit(bytes); }
+  // The GetTickCount64 moment after which no more of the answer is read; 0
+  // (the default) sets none.
+  void SetAnswerDeadline(ULONGLONG tick) { answer_.SetDeadline(tick); }
 
   // Empties the request buffer, closes the previous request, clears the fault.
   void ResetForCall();

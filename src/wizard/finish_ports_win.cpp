@@ -5,6 +5,7 @@
 #include <shobjidl.h>
 
 #include "config/distribution_block_win.h"
+#include "platform/win/message_pumping_wait_win.h"
 #include "platform/win/wide_win.h"
 #include "stats/com_ptr_win.h"
 #include "wizard/finish_ports_win.h"
@@ -59,7 +60,8 @@ bool WinFinishPort::FileExists(const std::u16string& path) {
   return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
 }
 
-void WinFinishPort::Wait(std::uint32_t milliseconds) { Sleep(milliseconds); }
+// The pause after the product's start keeps the wizard's window answering.
+void WinFinishPort::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
 
 void WinFinishPort::MakeTopmost(std::uint32_t window) {
   SetWindowPos(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)), HWND_TOPMOST, 0, 0, 0, 0,

@@ -7,6 +7,7 @@
 
 #include "config/build_settings.h"
 #include "config/distribution_block_win.h"
+#include "config/network_bounds_win.h"
 #include "config/product_settings.h"
 #include "engine/download_worker_win.h"
 #include "engine/finish_monitoring.h"
@@ -280,6 +281,7 @@ void CMainDlg::StartInstallWorker() {
 }
 
 void CMainDlg::RunFinishStep() {
+  BeginFinishing();
   const std::u16string name = ItemText(IDC_NAME);
   const std::u16string email = ItemText(IDC_EMAIL);
   RunFinishSteps(FinishSteps(name, email), name, email);
@@ -292,7 +294,7 @@ void CMainDlg::RunFinishSteps(std::span<const FinishStep> steps, const std::u16s
     switch (step) {
       case FinishStep::kSendReport:
         (void)SendInstallationReport(name, email, distribution_.country_code, language_manager_->Get_Language_Code(),
-                                     distribution_.wid);
+                                     distribution_.wid, CurrentNetworkBounds());
         break;
       case FinishStep::kApplyDesktopShortcut:
         ApplyDesktopShortcutOption();
@@ -310,11 +312,18 @@ void CMainDlg::RunFinishSteps(std::span<const FinishStep> steps, const std::u16s
 // ---------------------------------------------------------------------------
 // Commands and the ways out
 
+void CMainDlg::BeginFinishing() {
+  finishing_ = true;
+  for (const HWND button : {next_.hwnd(), back_.hwnd(), cancel_.hwnd(), close_box_.hwnd()}) EnableWindow(button, FALSE);
+}
+
 void CMainDlg::OnCommand(int id, int code) {
   // Buttons that notify also report focus changes under their own id; only a
   // click is a command. Enter (IDOK) and Esc (IDCANCEL) fall through to
-  // nothing, as do the hidden language button and the help command.
-  if (code != BN_CLICKED) return;
+  // nothing, as do the hidden language button and the help command. Once the
+  // finish has begun, nothing starts anything any more: a click that arrives
+  // while it waits (or queued behind it) is dropped.
+  if (code != BN_CLICKED || finishing_) return;
   switch (id) {
     case IDC_NEXT:
       OnNext();
@@ -365,6 +374,7 @@ void CMainDlg::CancelWizard() {
   download_state_->DiscardIncompletePackage();
   if (CancelRunsFinish(page_)) {
     // Skip: the installation is finished without the report.
+    BeginFinishing();
     RunFinishSteps(SkipSteps(), {}, {});
   }
   EndDialog(0);
@@ -377,6 +387,7 @@ void CMainDlg::SignalCancel() {
 
 bool CMainDlg::OnSysCommand(WPARAM command) {
   if ((command & kSystemCommandMask) != SC_CLOSE) return false;
+  if (finishing_) return true;
   const int answer = MessageBoxW(hwnd(), Wide(language_manager_->Get_Text(ELI_Exit_Question)),
                                  Wide(language_manager_->Get_Text(ELI_Exit_Caption)), kQuestionBox);
   if (answer == IDYES) CancelWizard();
@@ -389,7 +400,8 @@ void CMainDlg::OnCloseBox() {
 
 void CMainDlg::OnLanguageButton(int id) {
   const std::optional<ELanguage> language = LanguageForButton(id);
-  if (!language) return;
+  // A click queued behind the first one must not act on the page it led to.
+  if (!language || page_ != kLanguagePage) return;
   language_manager_->Switch_Language(*language);
   OnNext();
 }

@@ -70,6 +70,8 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void StartDownloadWorker();
   void StartInstallWorker();
   void RunFinishStep();
+  // From here on the ways out and the page buttons do nothing.
+  void BeginFinishing();
   void RunFinishSteps(std::span<const FinishStep> steps, const std::u16string& name, const std::u16string& email);
 
   // Commands and the ways out.
@@ -122,6 +124,7 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   AsLanguage_Manager* language_manager_;
   HICON icon_ = nullptr;
   int page_ = 1;
+  bool finishing_ = false;
   DistributionFields distribution_;
   BOOL accept_ = FALSE;
   DiskSpaceTexts space_;

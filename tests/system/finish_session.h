@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/hostile_service.h"
 #include "support/http_handler.h"
 #include "support/internet_settings.h"
 #include "support/shell_link_reader.h"
@@ -64,6 +65,11 @@ class FinishServer {
     std::lock_guard<std::mutex> lock(mutex_);
     service_answer_ = std::move(raw);
   }
+  // How the service answers: as set above, or in one of the hostile ways.
+  void SetServiceHostility(Hostility hostility) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hostility_ = hostility;
+  }
   std::uint16_t port() const { return server_.port(); }
   std::string BaseUrl() const { return server_.BaseUrl(); }
   std::wstring PackageAddress() const {
@@ -83,21 +89,25 @@ class FinishServer {
   void Answer(const HttpRequest& request, HttpConnection& connection) {
     const std::string path = TargetPath(request.target);
     std::string answer;
+    Hostility hostility = Hostility::kNone;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      if (path == kPackageTarget)
+      if (path == kPackageTarget) {
         answer = HttpResponse(200, "OK", package_);
-      else if (path == kServicePath)
+      } else if (path == kServicePath) {
         answer = service_answer_;
-      else
+        hostility = hostility_;
+      } else {
         answer = HttpResponse(404, "Not Found", "", "text/plain");
+      }
     }
-    connection.Send(answer);
+    AnswerHostile(hostility, answer, connection);
   }
 
   mutable std::mutex mutex_;
   std::string package_;
   std::string service_answer_;
+  Hostility hostility_ = Hostility::kNone;
   LoopbackServer server_;  // last: its threads end before the answers go
 };
 

@@ -4,12 +4,17 @@
 #include <objbase.h>
 #include <windows.h>
 
+#include <psapi.h>
+
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "config/build_settings.h"
 #include "platform/utf16.h"
 #include "stats/installation_report_win.h"
 #include "stats/service_installation_win.h"
+#include "support/hostile_service.h"
 #include "support/internet_settings.h"
 #include "support/loopback_server.h"
 
@@ -202,10 +207,10 @@ TEST(StatsReport, FinishEntryPointReachesTheBuiltInAddress) {
   LoopbackServer server([](const HttpRequest&, HttpConnection& c) { c.Send(Ok(kEmptyResponse)); });
   ScopedSystemProxy proxy(server.port());
 
-  EXPECT_FALSE(SendInstallationReport(u"", u"", u"US", u"en", u""));
+  EXPECT_FALSE(SendInstallationReport(u"", u"", u"US", u"en", u"", kBuiltInNetworkBounds));
   EXPECT_EQ(server.request_count(), 0u);
 
-  EXPECT_TRUE(SendInstallationReport(u"", u"ann@example.com", u"FR", u"fr", u"77"));
+  EXPECT_TRUE(SendInstallationReport(u"", u"ann@example.com", u"FR", u"fr", u"77", kBuiltInNetworkBounds));
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   const auto parts = PrepareServiceAddress(settings::kStatisticsServiceAddress);
@@ -218,6 +223,142 @@ TEST(StatsReport, FinishEntryPointReachesTheBuiltInAddress) {
                                   "<productid>1</productid><wid>77</wid>"),
             std::string::npos)
       << requests[0].body;
+}
+
+// A window of the calling thread that another thread keeps asking for its
+// text while the report runs: the longest it waited for an answer is the
+// report's worst unresponsiveness.
+class ResponsivenessProbe {
+ public:
+  ResponsivenessProbe() {
+    window_ = CreateWindowExW(0, L"STATIC", L"probe", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    prober_ = std::thread([this] {
+      while (!stop_) {
+        const ULONGLONG start = GetTickCount64();
+        wchar_t text[16] = {};
+        DWORD_PTR result = 0;
+        const bool answered = SendMessageTimeoutW(window_, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                                                  kProbeTimeoutMs, &result) != 0;
+        const ULONGLONG waited = answered ? GetTickCount64() - start : kProbeTimeoutMs;
+        longest_ = std::max<ULONGLONG>(longest_, waited);
+        if (answered && std::wstring(text) != L"probe") longest_ = kProbeTimeoutMs;
+      }
+      finished_ = true;
+    });
+  }
+  ~ResponsivenessProbe() {
+    stop_ = true;
+    // The prober may be waiting for this thread to answer.
+    MSG message;
+    while (!finished_)
+      if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT) == WAIT_OBJECT_0)
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    prober_.join();
+    DestroyWindow(window_);
+  }
+  ULONGLONG longest() const { return longest_; }
+  static constexpr DWORD kProbeTimeoutMs = 3000;
+
+ private:
+  HWND window_ = nullptr;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> finished_{false};
+  std::atomic<ULONGLONG> longest_{0};
+  std::thread prober_;
+};
+
+SIZE_T WorkingSet() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize : 0;
+}
+
+// Samples the working set on a thread of its own and keeps the largest.
+class WorkingSetSampler {
+ public:
+  WorkingSetSampler()
+      : sampler_([this] {
+          while (!stop_) {
+            largest_ = std::max<SIZE_T>(largest_, WorkingSet());
+            Sleep(5);
+          }
+        }) {}
+  ~WorkingSetSampler() { Stop(); }
+  SIZE_T Stop() {
+    stop_ = true;
+    if (sampler_.joinable()) sampler_.join();
+    return largest_;
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<SIZE_T> largest_{0};
+  std::thread sampler_;
+};
+
+// The report against services that hold, trickle, flood or reset: it fails
+// within its deadline, the calling thread answers messages all the while, and
+// a huge fault leaves the working set where it was.
+TEST(StatsReport, HostileServicesEndWithinTheDeadline) {
+  constexpr DWORD kDeadlineMs = 2000;
+  // Thread start, connection close and the scheduler's slack.
+  constexpr ULONGLONG kSlackMs = 1500;
+  constexpr ULONGLONG kLongestUnansweredMs = 500;
+  constexpr SIZE_T kMostGrowthBytes = 16u << 20;
+  NetworkBounds bounds = kBuiltInNetworkBounds;
+  bounds.report_deadline_ms = kDeadlineMs;
+  for (const Hostility hostility : {Hostility::kHoldOpen, Hostility::kTrickleHeaders, Hostility::kTrickleBody,
+                                    Hostility::kHugeFault, Hostility::kReset}) {
+    SCOPED_TRACE(HostilityName(hostility));
+    LoopbackServer server(
+        [hostility](const HttpRequest&, HttpConnection& c) { AnswerHostile(hostility, Ok(kEmptyResponse), c); });
+    ScopedSystemProxy proxy(server.port());
+    const SIZE_T before = WorkingSet();
+    ULONGLONG took = 0;
+    bool accepted = true;
+    SIZE_T largest = 0;
+    ULONGLONG longest = 0;
+    {
+      ResponsivenessProbe probe;
+      WorkingSetSampler sampler;
+      const ULONGLONG start = GetTickCount64();
+      accepted = SendInstallationReport(u"Ann", u"", u"US", u"en", u"", bounds);
+      took = GetTickCount64() - start;
+      largest = sampler.Stop();
+      longest = probe.longest();
+    }
+    EXPECT_FALSE(accepted);
+    EXPECT_LE(took, kDeadlineMs + kSlackMs);
+    EXPECT_LE(longest, kLongestUnansweredMs);
+    EXPECT_LE(largest, before + kMostGrowthBytes) << "working set before " << before << ", largest " << largest;
+    EXPECT_EQ(server.request_count(), 1u);
+  }
+}
+
+// The transport alone: a fault longer than the answer limit fails without
+// being read to its end, and the fault texts kept stay within their limit.
+TEST(StatsReport, AnswerLimitStopsALongFault) {
+  const std::string text(100000, 'x');
+  const std::string fault = kEnvelopeOpen + "<soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>" +
+                            text + "</faultstring></soap:Fault></soap:Body></soap:Envelope>";
+  Service service(HttpResponse(500, "Internal Server Error", fault, kXmlType));
+  for (const ULONGLONG limit : {ULONGLONG{0}, ULONGLONG{64 * 1024}}) {
+    CServiceInstallation proxy(service.Address(), nullptr);
+    proxy.SetAnswerLimit(limit);
+    EXPECT_TRUE(FAILED(proxy.SendStatisticUserByProductIdWid(u"Ann", u"", u"", u"US", u"en", 1, u"")));
+    EXPECT_EQ(proxy.LastStatus(), 500);
+    // The text kept is cut at its own limit, whether or not the answer was read to its end.
+    EXPECT_EQ(proxy.Fault().faultstring, std::u16string(kFaultTextKeptChars, u'x')) << limit;
+  }
+  // An answer of exactly the limit is still read whole.
+  const std::string exact = Ok(kEmptyResponse);
+  Service fits(exact);
+  CServiceInstallation proxy(fits.Address(), nullptr);
+  proxy.SetAnswerLimit(kEmptyResponse.size());
+  EXPECT_EQ(proxy.SendStatisticUserByProductIdWid(u"Ann", u"", u"", u"US", u"en", 1, u""), S_OK);
+  CServiceInstallation shorter(fits.Address(), nullptr);
+  shorter.SetAnswerLimit(kEmptyResponse.size() - 1);
+  EXPECT_TRUE(FAILED(shorter.SendStatisticUserByProductIdWid(u"Ann", u"", u"", u"US", u"en", 1, u"")));
 }
 
 }  // namespace

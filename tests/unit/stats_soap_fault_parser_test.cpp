@@ -26,6 +26,41 @@ TEST(SoapFaultParser, RecordsTheFourChildren) {
   EXPECT_EQ(fault.detail, u"disk full");
 }
 
+// A fault text delivered in many pieces, as a reader hands over a large one,
+// is kept only up to the limit; a text at the limit is kept whole.
+TEST(SoapFaultParser, KeepsAtMostTheLimitOfEachText) {
+  struct Case {
+    std::size_t length;
+    std::size_t kept;
+  };
+  static constexpr Case kCases[] = {{kFaultTextKeptChars, kFaultTextKeptChars},
+                                    {kFaultTextKeptChars + 1, kFaultTextKeptChars},
+                                    {1000 * kFaultTextKeptChars + 7, kFaultTextKeptChars}};
+  for (const Case& c : kCases) {
+    CSoapFaultParser parser;
+    const std::u16string piece(333, u'x');
+    ASSERT_TRUE(parser.StartElement(kSoapEnvelopeNamespace, u"Envelope", {}));
+    ASSERT_TRUE(parser.StartElement(kSoapEnvelopeNamespace, u"Body", {}));
+    ASSERT_TRUE(parser.StartElement(kSoapEnvelopeNamespace, u"Fault", {}));
+    ASSERT_TRUE(parser.StartElement(u"", u"faultcode", {}));
+    ASSERT_TRUE(parser.Characters(u"soap:Server"));
+    ASSERT_TRUE(parser.EndElement(u"", u"faultcode"));
+    for (const char16_t* field : {u"faultstring", u"detail"}) {
+      ASSERT_TRUE(parser.StartElement(u"", field, {}));
+      for (std::size_t sent = 0; sent < c.length; sent += piece.size())
+        ASSERT_TRUE(parser.Characters(std::u16string_view(piece).substr(0, c.length - sent)));
+      ASSERT_TRUE(parser.EndElement(u"", field));
+    }
+    ASSERT_TRUE(parser.EndElement(kSoapEnvelopeNamespace, u"Fault"));
+    ASSERT_TRUE(parser.EndElement(kSoapEnvelopeNamespace, u"Body"));
+    ASSERT_TRUE(parser.EndElement(kSoapEnvelopeNamespace, u"Envelope"));
+    ASSERT_TRUE(parser.Finish());
+    EXPECT_EQ(parser.Fault().faultstring, std::u16string(c.kept, u'x')) << c.length;
+    EXPECT_EQ(parser.Fault().detail, std::u16string(c.kept, u'x')) << c.length;
+    EXPECT_EQ(parser.Fault().code, SoapFaultCode::kServer);
+  }
+}
+
 TEST(SoapFaultParser, ClassifiesTheCode) {
   struct Case {
     const char* faultcode;

@@ -97,6 +97,23 @@ bool HttpConnection::SendSlowly(const std::string& bytes, std::size_t piece, uns
   return true;
 }
 
+bool HttpConnection::Hold(unsigned most_ms) {
+  constexpr long kPollUs = 50000;
+  const ULONGLONG end = GetTickCount64() + most_ms;
+  while (!stopping() && GetTickCount64() < end) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(socket_, &readable);
+    timeval pause{0, kPollUs};
+    const int ready = select(0, &readable, nullptr, nullptr, &pause);
+    if (ready < 0) return true;
+    if (ready == 0) continue;
+    char byte = 0;
+    if (recv(socket_, &byte, 1, 0) <= 0) return true;
+  }
+  return false;
+}
+
 void HttpConnection::Reset() {
   linger option{1, 0};
   setsockopt(socket_, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&option), sizeof option);

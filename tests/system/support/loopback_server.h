@@ -38,6 +38,9 @@ class HttpConnection {
   // Sends the bytes in pieces with a pause between them; stops early when the
   // server is stopping or the peer has gone. False in that case.
   bool SendSlowly(const std::string& bytes, std::size_t piece, unsigned pause_ms);
+  // Sends nothing until the peer closes its side, the server stops or the
+  // time has passed; true when the peer closed.
+  bool Hold(unsigned most_ms);
   // Closes the connection with a reset (RST) instead of an orderly close.
   void Reset();
   bool stopping() const { return stopping_.load(); }
