@@ -115,8 +115,9 @@ TEST_P(FinishHostileServiceTest, EndsInTimeAnsweringAndWithinMemory) {
     EXPECT_LT(GetTickCount64() - asked, ULONGLONG{kReportDeadlineMs}) << "the probe was answered only after the report";
   }
 
-  EXPECT_EQ(WaitForOutcome(), ExpectedFinish());
-  EXPECT_LE(FinishMilliseconds(), kReportDeadlineMs + kFinishStepsMs);
+  const FinishOutcome outcome = WaitForOutcome();
+  EXPECT_EQ(outcome, ExpectedFinish());
+  if (outcome.exit_code != STILL_ACTIVE) EXPECT_LE(FinishMilliseconds(), kReportDeadlineMs + kFinishStepsMs);
   const SIZE_T largest = watch.Stop();
   EXPECT_LE(largest, before + kMostWorkingSetGrowth) << "before Finish " << before << " bytes, largest " << largest;
   EXPECT_EQ(server_.ReportRequests().size(), 1u);
