@@ -65,3 +65,6 @@ foreach(src ${ZANTU_TOOLS})
   target_compile_options(${exe} PRIVATE ${ZANTU_WARNINGS} -O2)
   target_link_libraries(${exe} PRIVATE zantu_portable)
 endforeach()
+
+# The folders' layering: no include may climb from a folder to one above it.
+add_test(NAME include_layering COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/include_layering_test.sh ${CMAKE_SOURCE_DIR}/src)

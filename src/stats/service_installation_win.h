@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "config/build_settings.h"
-#include "stats/com_ptr_win.h"
+#include "platform/win/com_ptr_win.h"
 #include "stats/msxml_sax_win.h"
 #include "stats/soap_operations.h"
 #include "stats/soap_request_writer.h"

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "platform/win/com_ptr_win.h"
 #include "platform/win/wide_win.h"
-#include "stats/com_ptr_win.h"
 #include "stats/sax_event_forwarder_win.h"
 #include "stats/soap_operations.h"
 

@@ -7,24 +7,23 @@
 
 #include "config/build_settings.h"
 #include "config/distribution_block_win.h"
-#include "config/network_bounds_win.h"
 #include "config/product_settings.h"
 #include "engine/download_worker_win.h"
-#include "engine/finish_monitoring.h"
 #include "engine/install_worker_win.h"
 #include "engine/package_file_win.h"
 #include "engine/worker_messages.h"
+#include "finish/finish_monitoring.h"
+#include "finish/finish_ports_win.h"
+#include "finish/option_settings.h"
 #include "lang/dialog_controls_win.h"
 #include "platform/win/message_box_win.h"
+#include "platform/win/shell_open_win.h"
 #include "platform/win/wide_win.h"
 #include "res/resource.h"
-#include "stats/installation_report_win.h"
-#include "wizard/finish_ports_win.h"
 #include "wizard/install_folder.h"
 #include "wizard/installed_product_detection.h"
 #include "wizard/language_choice.h"
 #include "wizard/main_dlg_win.h"
-#include "wizard/option_settings.h"
 #include "wizard/page_sequence.h"
 #include "wizard/wizard_shell_win.h"
 
@@ -282,31 +281,14 @@ void CMainDlg::StartInstallWorker() {
 
 void CMainDlg::RunFinishStep() {
   BeginFinishing();
-  const std::u16string name = ItemText(IDC_NAME);
-  const std::u16string email = ItemText(IDC_EMAIL);
-  RunFinishSteps(FinishSteps(name, email), name, email);
+  WinFinishPorts finish(hwnd(), registry_, *language_manager_);
+  RunFinish(ReadFinishChoices(), finish.ports(), distribution_);
   EndDialog(0);
 }
 
-void CMainDlg::RunFinishSteps(std::span<const FinishStep> steps, const std::u16string& name,
-                              const std::u16string& email) {
-  for (const FinishStep step : steps) {
-    switch (step) {
-      case FinishStep::kSendReport:
-        (void)SendInstallationReport(name, email, distribution_.country_code, language_manager_->Get_Language_Code(),
-                                     distribution_.wid, CurrentNetworkBounds());
-        break;
-      case FinishStep::kApplyDesktopShortcut:
-        ApplyDesktopShortcutOption();
-        break;
-      case FinishStep::kApplyMonitoring:
-        ApplyMonitoringOption();
-        break;
-      case FinishStep::kFinalize:
-        FinalizeInstallation();
-        break;
-    }
-  }
+FinishChoices CMainDlg::ReadFinishChoices() const {
+  return {ItemText(IDC_NAME), ItemText(IDC_EMAIL), ItemText(IDC_FOLDER), IsChecked(IDC_OPTION_SHORTCUT),
+          IsChecked(IDC_OPTION_MONITORING)};
 }
 
 // ---------------------------------------------------------------------------
@@ -375,7 +357,8 @@ void CMainDlg::CancelWizard() {
   if (CancelRunsFinish(page_)) {
     // Skip: the installation is finished without the report.
     BeginFinishing();
-    RunFinishSteps(SkipSteps(), {}, {});
+    WinFinishPorts finish(hwnd(), registry_, *language_manager_);
+    RunSkip(ReadFinishChoices(), finish.ports(), distribution_);
   }
   EndDialog(0);
 }
@@ -439,11 +422,6 @@ void CMainDlg::ApplyDesktopShortcutOption() {
 
 void CMainDlg::ApplyMonitoringOption() {
   zantu::ApplyMonitoringOption(registry_, IsChecked(IDC_OPTION_MONITORING), ItemText(IDC_FOLDER));
-}
-
-void CMainDlg::FinalizeInstallation() {
-  WinFinishPort port;
-  zantu::FinalizeInstallation(registry_, *language_manager_, port, ItemText(IDC_FOLDER), distribution_);
 }
 
 void CMainDlg::PushDialogData() {

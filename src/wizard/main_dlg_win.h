@@ -21,7 +21,7 @@
 #include "controls/smart_bitmap_win.h"
 #include "controls/text_progress_ctrl_win.h"
 #include "engine/download_state.h"
-#include "engine/finish_sequence.h"
+#include "finish/finish_runner.h"
 #include "lang/language_manager.h"
 #include "lang/multilanguage.h"
 #include "platform/registry_port.h"
@@ -72,7 +72,8 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void RunFinishStep();
   // From here on the ways out and the page buttons do nothing.
   void BeginFinishing();
-  void RunFinishSteps(std::span<const FinishStep> steps, const std::u16string& name, const std::u16string& email);
+  // The names, the folder and the two finishing options as the pages hold them.
+  FinishChoices ReadFinishChoices() const;
 
   // Commands and the ways out.
   void OnCommand(int id, int code);
@@ -93,7 +94,6 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void ApplyUpdateCheckOption();
   void ApplyDesktopShortcutOption();
   void ApplyMonitoringOption();
-  void FinalizeInstallation();
   // The dialog data: the accept flag with check box 1012, the two space
   // strings with labels 1019 and 1021.
   void PushDialogData();

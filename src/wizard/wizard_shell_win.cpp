@@ -1,7 +1,6 @@
 #include "wizard/wizard_shell_win.h"
 
 #include <objbase.h>
-#include <shellapi.h>
 #include <shlobj.h>
 
 #include "platform/win/wide_win.h"
@@ -40,10 +39,6 @@ std::optional<std::uint64_t> VolumeFreeBytes(const std::u16string& root) {
   ULARGE_INTEGER total_free{};
   if (!GetDiskFreeSpaceExW(Wide(root), nullptr, nullptr, &total_free)) return std::nullopt;
   return total_free.QuadPart;
-}
-
-void ShellOpen(HWND owner, const std::u16string& target) {
-  ShellExecuteW(owner, L"open", Wide(target), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace zantu

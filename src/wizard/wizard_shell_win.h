@@ -1,7 +1,6 @@
 #pragma once
 // The shell and file-system services the wizard's input pages ask: the
-// program-files folder, the folder browser, a volume's free space, and opening
-// an address.
+// program-files folder, the folder browser and a volume's free space.
 #include <windows.h>
 
 #include <cstdint>
@@ -23,9 +22,5 @@ std::optional<std::u16string> BrowseForFolder(HWND owner);
 // The total number of free bytes of the volume with that root (not the part
 // left to the user's quota); nullopt when the query fails.
 std::optional<std::uint64_t> VolumeFreeBytes(const std::u16string& root);
-
-// ShellExecuteW with the verb "open", no parameters, no working folder, in a
-// normal window. The outcome is not examined.
-void ShellOpen(HWND owner, const std::u16string& target);
 
 }  // namespace zantu

@@ -1,4 +1,4 @@
-#include "engine/finish_desktop_link.h"
+#include "finish/finish_desktop_link.h"
 
 #include <gtest/gtest.h>
 

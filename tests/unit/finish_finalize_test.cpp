@@ -1,4 +1,4 @@
-#include "engine/finish_finalize.h"
+#include "finish/finish_finalize.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "config/build_settings.h"
-#include "engine/thank_you_address.h"
 #include "fakes/fake_registry.h"
+#include "finish/current_language.h"
+#include "finish/thank_you_address.h"
 #include "platform/utf16.h"
 
 namespace zantu {
@@ -45,8 +46,9 @@ std::string Open(const std::u16string& target) { return "open " + Utf16ToUtf8(ta
 
 TEST(FinishFinalize, FullFinishInOrder) {
   FakeRegistry reg;
-  AsLanguage_Manager language(reg);
-  language.Switch_Language(ELanguage_French);
+  AsLanguage_Manager manager(reg);
+  CurrentLanguage language(manager);
+  manager.Switch_Language(ELanguage_French);
   RecordingWindows windows;
   windows.block = {u"WID=77", u"THANKYOU_LINK=http://thanks.example/page"};
   windows.files = {kExecutable};
@@ -72,8 +74,9 @@ TEST(FinishFinalize, FullFinishInOrder) {
 TEST(FinishFinalize, LanguageIsStoredBeforeTheLaterSteps) {
   // A stored "Language" from the block's time is replaced by the current one.
   FakeRegistry reg;
-  AsLanguage_Manager language(reg);
-  language.Switch_Language(ELanguage_Italian);
+  AsLanguage_Manager manager(reg);
+  CurrentLanguage language(manager);
+  manager.Switch_Language(ELanguage_Italian);
   reg.SetDword(kProductKey, u"Language", 1);
   RecordingWindows windows;
   DistributionFields fields;
@@ -98,7 +101,8 @@ TEST(FinishFinalize, ThankYouAddressFromTheStoredLinkOrTheDefault) {
   };
   for (const auto& c : cases) {
     FakeRegistry reg;
-    AsLanguage_Manager language(reg);  // no language chosen: "en"
+    AsLanguage_Manager manager(reg);  // no language chosen: "en"
+    CurrentLanguage language(manager);
     if (c.stored) reg.SetString(kProductKey, u"THANKYOU_LINK", *c.stored);
     RecordingWindows windows;
     DistributionFields fields;
@@ -109,7 +113,8 @@ TEST(FinishFinalize, ThankYouAddressFromTheStoredLinkOrTheDefault) {
 
 TEST(FinishFinalize, BlockAppliedAgainReplacesTheStoredLink) {
   FakeRegistry reg;
-  AsLanguage_Manager language(reg);
+  AsLanguage_Manager manager(reg);
+  CurrentLanguage language(manager);
   reg.SetString(kProductKey, u"THANKYOU_LINK", u"http://old.example/");
   RecordingWindows windows;
   windows.block = {u"THANKYOU_LINK=http://new.example/"};

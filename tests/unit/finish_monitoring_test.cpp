@@ -1,4 +1,4 @@
-#include "engine/finish_monitoring.h"
+#include "finish/finish_monitoring.h"
 
 #include <gtest/gtest.h>
 

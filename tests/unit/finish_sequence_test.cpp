@@ -1,8 +1,10 @@
-#include "engine/finish_sequence.h"
+#include "finish/finish_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "wizard/page_sequence.h"
 
 namespace zantu {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/thank_you_address.h"
+#include "finish/thank_you_address.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "wizard/shell_link_path.h"
+#include "finish/shell_link_path.h"
 
 namespace zantu {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // What the finish and the two finishing options need from Windows: the
-// all-users desktop with the shell link writer, and the finish's own port.
+// all-users desktop with the shell link writer, the finish's own port and the
+// installation report.
 #include <windows.h>
 
 #include <cstdint>
@@ -9,8 +10,11 @@
 #include <vector>
 
 // After <windows.h>: the port keeps its own DeleteFile.
-#include "engine/finish_desktop_link.h"
-#include "engine/finish_finalize.h"
+#include "finish/current_language.h"
+#include "finish/finish_desktop_link.h"
+#include "finish/finish_finalize.h"
+#include "finish/finish_runner.h"
+#include "finish/report_port.h"
 
 namespace zantu {
 
@@ -44,6 +48,30 @@ class WinFinishPort final : public FinishPort {
   bool FileExists(const std::u16string& path) override;
   void Wait(std::uint32_t milliseconds) override;
   void MakeTopmost(std::uint32_t window) override;
+};
+
+// SendInstallationReport with the current network bounds.
+class WinReportPort final : public ReportPort {
+ public:
+  void Send(const InstallationReport& report) override;
+};
+
+// The finish's ports on Windows, for the dialog's window. The registry and
+// the language manager must outlive the object.
+class WinFinishPorts {
+ public:
+  WinFinishPorts(HWND owner, RegistryPort& registry, AsLanguage_Manager& language)
+      : desktop_(owner), language_(language), ports_{registry, language_, report_, desktop_, windows_} {}
+  WinFinishPorts(const WinFinishPorts&) = delete;
+  WinFinishPorts& operator=(const WinFinishPorts&) = delete;
+  FinishPorts& ports() { return ports_; }
+
+ private:
+  WinDesktopLink desktop_;
+  WinFinishPort windows_;
+  WinReportPort report_;
+  CurrentLanguage language_;
+  FinishPorts ports_;
 };
 
 }  // namespace zantu

@@ -1,4 +1,4 @@
-#include "wizard/option_settings.h"
+#include "finish/option_settings.h"
 
 #include <cstdint>
 #include <string>

@@ -1,18 +1,16 @@
 #pragma once
-// The order of the finishing steps, as data the dialog walks: the finish
+// The order of the finishing steps, as data the runner walks: the finish
 // step (Next on the contact page, shown as "Finish") and the Skip path (the
-// cancel path taken on the contact page). Both end the dialog with 0 after
-// their last step.
+// cancel path taken on the contact page). The dialog ends with 0 after the
+// last step of either.
 #include <array>
 #include <span>
 #include <string_view>
 
-#include "wizard/page_sequence.h"
-
 namespace zantu {
 
 enum class FinishStep {
-  kSendReport,            // the installation report (CoInitialize, SendStatisticUserByProductIdWid)
+  kSendReport,            // the installation report (ReportPort)
   kApplyDesktopShortcut,  // ApplyDesktopShortcutOption
   kApplyMonitoring,       // ApplyMonitoringOption
   kFinalize,              // FinalizeInstallation
@@ -35,9 +33,8 @@ constexpr std::span<const FinishStep> FinishSteps(std::u16string_view name, std:
   return kFinishWithoutReport;
 }
 
-// The cancel path finishes the installation (without a report) only when it
-// is taken on the contact page: that is Skip, or a confirmed system close there.
-constexpr bool CancelRunsFinish(int page) { return page == kContactPage; }
+// The steps of Skip: the cancel path taken on the contact page finishes the
+// installation without the report.
 constexpr std::span<const FinishStep> SkipSteps() { return kFinishWithoutReport; }
 
 static_assert(kFinishWithReport.size() == kFinishWithoutReport.size() + 1);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/distribution_block.h"
-#include "lang/language_manager.h"
+#include "finish/finish_language_port.h"
 #include "platform/registry_port.h"
 
 namespace zantu {
@@ -38,7 +38,7 @@ class FinishPort {
 // as "installfolder"; the thank-you page (the stored THANKYOU_LINK when it is
 // a link, else the built-in address, with the language code added) opened;
 // then LaunchInstalledProduct.
-void FinalizeInstallation(RegistryPort& registry, AsLanguage_Manager& language, FinishPort& port,
+void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, FinishPort& port,
                           const std::u16string& folder, DistributionFields& fields);
 
 // Reads "installfolder"; when it can be read and folder + "\ZANTU PC

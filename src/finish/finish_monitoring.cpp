@@ -1,9 +1,9 @@
-#include "engine/finish_monitoring.h"
+#include "finish/finish_monitoring.h"
 
 #include <string>
 
 #include "config/product_settings.h"
-#include "engine/finish_paths.h"
+#include "finish/finish_paths.h"
 
 namespace zantu {
 

@@ -5,12 +5,14 @@
 #include <shobjidl.h>
 
 #include "config/distribution_block_win.h"
+#include "config/network_bounds_win.h"
+#include "finish/finish_ports_win.h"
+#include "finish/shell_link_path.h"
+#include "platform/win/com_ptr_win.h"
 #include "platform/win/message_pumping_wait_win.h"
+#include "platform/win/shell_open_win.h"
 #include "platform/win/wide_win.h"
-#include "stats/com_ptr_win.h"
-#include "wizard/finish_ports_win.h"
-#include "wizard/shell_link_path.h"
-#include "wizard/wizard_shell_win.h"
+#include "stats/installation_report_win.h"
 
 namespace zantu {
 
@@ -66,6 +68,11 @@ void WinFinishPort::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages
 void WinFinishPort::MakeTopmost(std::uint32_t window) {
   SetWindowPos(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)), HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void WinReportPort::Send(const InstallationReport& report) {
+  (void)SendInstallationReport(report.name, report.email, report.country_code, report.language_code, report.wid,
+                               CurrentNetworkBounds());
 }
 
 }  // namespace zantu

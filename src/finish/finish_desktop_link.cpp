@@ -1,6 +1,6 @@
-#include "engine/finish_desktop_link.h"
+#include "finish/finish_desktop_link.h"
 
-#include "engine/finish_paths.h"
+#include "finish/finish_paths.h"
 
 namespace zantu {
 

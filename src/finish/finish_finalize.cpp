@@ -1,11 +1,11 @@
-#include "engine/finish_finalize.h"
+#include "finish/finish_finalize.h"
 
 #include <optional>
 
 #include "config/build_settings.h"
 #include "config/product_settings.h"
-#include "engine/finish_paths.h"
-#include "engine/thank_you_address.h"
+#include "finish/finish_paths.h"
+#include "finish/thank_you_address.h"
 
 namespace zantu {
 
@@ -18,13 +18,13 @@ std::optional<std::u16string> StoredThankYouLink(RegistryPort& registry) {
 }
 }  // namespace
 
-void FinalizeInstallation(RegistryPort& registry, AsLanguage_Manager& language, FinishPort& port,
+void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, FinishPort& port,
                           const std::u16string& folder, DistributionFields& fields) {
   ApplyDistributionBlock(port.ReadDistributionBlock(), registry, fields);
-  language.Save_Language(language.Get_Current_Language());
+  language.SaveCurrentLanguage();
   (void)SaveInstallFolder(registry, folder);
   port.ShellOpen(
-      ThankYouAddress(StoredThankYouLink(registry), settings::kDefaultThankYouAddress, language.Get_Language_Code()));
+      ThankYouAddress(StoredThankYouLink(registry), settings::kDefaultThankYouAddress, language.LanguageCode()));
   LaunchInstalledProduct(registry, port);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/finish_paths.h"
+#include "finish/finish_paths.h"
 
 namespace zantu {
 

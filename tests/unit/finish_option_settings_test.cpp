@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_registry.h"
-#include "wizard/option_settings.h"
+#include "finish/option_settings.h"
 
 namespace zantu {
 namespace {
