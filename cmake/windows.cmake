@@ -1,6 +1,8 @@
 # Windows tree (cross-built with MinGW-w64): the installer, the Windows-side
 # test programs run under Wine, and the test fixtures.
-set(ZANTU_WARNINGS -Wall -Wextra)
+# -Wno-restrict: MinGW's GCC 12 reports a false overlap inside libstdc++ for
+# `"text" + std::string&&` at -O2 and above (GCC bug 105329).
+set(ZANTU_WARNINGS -Wall -Wextra -Werror -Wno-restrict)
 set(ZANTU_WIN_DEFS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800)
 
 add_library(zantu_portable STATIC ${ZANTU_PORTABLE_SOURCES})
@@ -42,6 +44,7 @@ foreach(src ${ZANTU_FIXTURE_PROGRAMS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
   target_compile_definitions(${name} PRIVATE ${ZANTU_WIN_DEFS})
+  target_compile_options(${name} PRIVATE ${ZANTU_WARNINGS})
   target_link_options(${name} PRIVATE -municode -static)
   # Programs with a wWinMain are GUI programs: no console window on Windows.
   file(READ ${src} fixture_text)
@@ -58,12 +61,14 @@ add_library(system_support STATIC ${ZANTU_SYSTEM_SUPPORT})
 target_include_directories(system_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/system ${ZANTU_INCLUDE_DIRS})
 target_compile_definitions(system_support PUBLIC ${ZANTU_WIN_DEFS}
   ZANTU_BUILD_DIR="${CMAKE_BINARY_DIR}" ZANTU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_compile_options(system_support PRIVATE ${ZANTU_WARNINGS})
 target_link_libraries(system_support PUBLIC zantu_win gtest ${ZANTU_WIN_LIBS} ws2_32)
 
 file(GLOB ZANTU_SYSTEM_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/system/*_test.cpp)
 foreach(src ${ZANTU_SYSTEM_TESTS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
+  target_compile_options(${name} PRIVATE ${ZANTU_WARNINGS})
   target_link_options(${name} PRIVATE -static)
   target_link_libraries(${name} PRIVATE system_support gtest_main)
   # Benchmarks are built here but run by their scripts in bench/, not by ctest.
@@ -86,6 +91,7 @@ add_test(NAME installer_import_table
 
 # The demo's page walker (tools/demo.sh), built on the system tests' driver.
 add_executable(demo_walker tools/demo/demo_walker.cpp)
+target_compile_options(demo_walker PRIVATE ${ZANTU_WARNINGS})
 target_link_options(demo_walker PRIVATE -municode -static)
 target_link_libraries(demo_walker PRIVATE system_support)
 
@@ -95,6 +101,7 @@ set(ZANTU_PLANTED_DLLS wininet wintrust crypt32 version msftedit riched20 msxml3
 foreach(dll ${ZANTU_PLANTED_DLLS})
   add_library(planted_${dll} SHARED tests/fixtures/planted/planted_dll.cpp)
   target_compile_definitions(planted_${dll} PRIVATE ${ZANTU_WIN_DEFS})
+  target_compile_options(planted_${dll} PRIVATE ${ZANTU_WARNINGS})
   target_link_options(planted_${dll} PRIVATE -static)
   set_target_properties(planted_${dll} PROPERTIES PREFIX "" OUTPUT_NAME ${dll}
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)

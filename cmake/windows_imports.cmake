@@ -30,5 +30,6 @@ foreach(dll ${ZANTU_DELAY_LOADED_DLLS})
   list(APPEND ZANTU_DELAY_SOURCES ${asm})
 endforeach()
 add_library(zantu_delay_imports STATIC ${ZANTU_DELAY_SOURCES} ${CMAKE_SOURCE_DIR}/src/platform/win/delay_load_win.cpp)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/win/delay_load_win.cpp PROPERTIES COMPILE_OPTIONS "${ZANTU_WARNINGS}")
 
 set(ZANTU_WIN_LIBS zantu_delay_imports ${ZANTU_STATIC_SYSTEM_LIBS})

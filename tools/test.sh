@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the native
-# unit tests under sanitizers, a short run of each fuzzer, then the system
+# Installs what is missing, checks the C++ formatting, builds everything and
+# runs every test: the native unit tests under sanitizers, a short run of each fuzzer, then the system
 # tests of the real installer under Wine on a virtual display.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +12,9 @@ export ZANTU_BUILD_DIR=$build
 "$root/tools/build.sh" || exit 1
 
 status=0
+
+echo "== formatting"
+"$root/tools/check_format.sh" || status=1
 
 echo "== native unit tests"
 ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)" || status=1

@@ -64,7 +64,6 @@ bool ReadProductHwnd(RegistryPort& registry, RegKey key, std::uint32_t* hwnd) {
   std::uint8_t bytes[kHwndBytes] = {};
   std::uint32_t size = kHwndBytes;
   const long status = registry.QueryValue(key, product_settings::kHwnd, nullptr, bytes, &size);
-  registry.CloseKey(key);
   if (status != reg_status::kSuccess) return false;
   *hwnd = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
   return true;

@@ -60,7 +60,8 @@ bool WriteStringValue(RegistryPort& registry, RegKey key, const std::u16string& 
                                      std::uint32_t* type);
 
 // Reads "hwnd" from an open ProductSettingsKey into a 4-byte buffer whatever
-// its type, then closes the key. On failure *hwnd is left as it was.
+// its type. The key stays open: it belongs to the caller. On failure *hwnd is
+// left as it was.
 [[nodiscard]] bool ReadProductHwnd(RegistryPort& registry, RegKey key, std::uint32_t* hwnd);
 
 // Writes "installfolder" (write-or-create).

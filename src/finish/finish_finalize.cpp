@@ -36,12 +36,12 @@ void LaunchInstalledProduct(RegistryPort& registry, FinishPort& port) {
   if (!port.FileExists(executable)) return;
   port.ShellOpen(executable);
   port.Wait(kProductStartWaitMs);
-  RegKey key = kNoKey;
-  if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kQueryValue, &key) != reg_status::kSuccess)
+  ScopedRegKey key(registry);
+  if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kQueryValue, key.receive()) !=
+      reg_status::kSuccess)
     return;
   std::uint32_t window = 0;
-  // ReadProductHwnd closes the key.
-  if (ReadProductHwnd(registry, key, &window)) port.MakeTopmost(window);
+  if (ReadProductHwnd(registry, key.get(), &window)) port.MakeTopmost(window);
 }
 
 }  // namespace zantu

@@ -3,6 +3,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <memory>
+
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -14,9 +16,17 @@ std::optional<std::u16string> ProgramFilesFolder() {
   return FromWide(folder);
 }
 
+namespace {
+
+// The shell allocates item lists with the task allocator.
+struct ItemListFree {
+  void operator()(ITEMIDLIST* item) const { CoTaskMemFree(item); }
+};
+using ScopedItemList = std::unique_ptr<ITEMIDLIST, ItemListFree>;
+
+}  // namespace
+
 std::optional<std::u16string> BrowseForFolder(HWND owner) {
-  IMalloc* allocator = nullptr;
-  if (FAILED(SHGetMalloc(&allocator)) || !allocator) return std::nullopt;
   wchar_t display_name[MAX_PATH] = {};
   BROWSEINFOW info{};
   info.hwndOwner = owner;
@@ -26,12 +36,10 @@ std::optional<std::u16string> BrowseForFolder(HWND owner) {
   info.ulFlags = BIF_NEWDIALOGSTYLE;
   info.lpfn = nullptr;
   std::optional<std::u16string> chosen;
-  if (PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info)) {
+  if (const ScopedItemList item{SHBrowseForFolderW(&info)}) {
     wchar_t path[MAX_PATH] = {};
-    if (SHGetPathFromIDListW(item, path)) chosen = FromWide(path);
-    allocator->Free(item);
+    if (SHGetPathFromIDListW(item.get(), path)) chosen = FromWide(path);
   }
-  allocator->Release();
   return chosen;
 }
 

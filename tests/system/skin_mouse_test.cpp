@@ -157,7 +157,9 @@ class SkinMouseTest : public ::testing::Test {
     const Picture& pressed = images_.Png(button.pressed);
     ASSERT_FALSE(normal.empty() || hover.empty() || pressed.empty()) << "button " << button.id;
     EXPECT_NE(normal.pixels, hover.pixels) << "button " << button.id;
-    if (button.hover != button.pressed) EXPECT_NE(hover.pixels, pressed.pixels) << "button " << button.id;
+    if (button.hover != button.pressed) {
+      EXPECT_NE(hover.pixels, pressed.pixels) << "button " << button.id;
+    }
   }
 
   // Input is handled in the order it was made: once a later hover shows,
@@ -227,7 +229,9 @@ class SkinMouseTest : public ::testing::Test {
     }
     // Nothing was opened by a click.
     for (HWND window : ProcessWindows(run_->process().id()))
-      if (window != dialog_) EXPECT_FALSE(IsWindowVisible(window)) << wizard::Narrow(ControlText(window));
+      if (window != dialog_) {
+        EXPECT_FALSE(IsWindowVisible(window)) << wizard::Narrow(ControlText(window));
+      }
   }
 
   // Presses at `from` and moves by `by` in steps, the button held.

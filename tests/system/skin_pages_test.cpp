@@ -331,13 +331,19 @@ class SkinPagesTest : public ::testing::Test {
       EXPECT_GT(seen, 50) << "line at y " << line.y << " is hidden by controls";
       EXPECT_EQ(lined, seen) << "line at y " << line.y;
       // It stops before its end point; the pixel before its start is panel.
-      if (!covered.At(line.to_x, line.y)) EXPECT_NE(shot.At(line.to_x, line.y), kLineColour);
-      if (!covered.At(line.from_x - 1, line.y)) EXPECT_NE(shot.At(line.from_x - 1, line.y), kLineColour);
+      if (!covered.At(line.to_x, line.y)) {
+        EXPECT_NE(shot.At(line.to_x, line.y), kLineColour);
+      }
+      if (!covered.At(line.from_x - 1, line.y)) {
+        EXPECT_NE(shot.At(line.from_x - 1, line.y), kLineColour);
+      }
     }
     if (!look.lines.empty()) return;
     for (const Line& line : LookOf(3).lines) {
       for (int x = line.from_x; x < line.to_x; ++x)
-        if (!covered.At(x, line.y)) EXPECT_NE(shot.At(x, line.y), kLineColour) << "(" << x << "," << line.y << ")";
+        if (!covered.At(x, line.y)) {
+          EXPECT_NE(shot.At(x, line.y), kLineColour) << "(" << x << "," << line.y << ")";
+        }
     }
   }
 

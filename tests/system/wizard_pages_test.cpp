@@ -112,7 +112,8 @@ class PageChecker {
 // nothing; the fence makes sure they have been handled.
 void CheckKeysIgnored(const ChildProcess& wizard, HWND dialog, int page) {
   SCOPED_TRACE("keys on page " + std::to_string(page));
-  GUITHREADINFO thread{sizeof thread};
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
   for (HWND target : {dialog, thread.hwndFocus}) {
     if (!target) continue;
@@ -155,8 +156,9 @@ class WizardPagesTest : public ::testing::Test {
     uninstall_keys_.push_back(key);
     const std::wstring path = std::wstring(kUninstallKey) + L"\\" + key;
     ASSERT_TRUE(WriteString(HKEY_LOCAL_MACHINE, path, L"DisplayName", display_name));
-    if (with_uninstall_string)
+    if (with_uninstall_string) {
       ASSERT_TRUE(WriteString(HKEY_LOCAL_MACHINE, path, L"UninstallString", L"MsiExec.exe /X{0}"));
+    }
   }
 
   std::wstring scratch_;
@@ -335,7 +337,8 @@ TEST_F(WizardPagesTest, WalkThroughEveryPage) {
   checker.Check(6);
   EXPECT_EQ(ControlText(dialog, IDC_NEXT), L"Finish");
   EXPECT_EQ(ControlText(dialog, IDC_CANCEL_BUTTON), L"Skip");
-  GUITHREADINFO thread{sizeof thread};
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
   EXPECT_EQ(thread.hwndFocus, GetDlgItem(dialog, IDC_EMAIL));
   // Skip shares the disabled Back button's slot and is the one on top there.

@@ -45,7 +45,7 @@ TEST(ReadProductString, FailureLeavesTheOutputsAlone) {
   EXPECT_EQ(type, 99u);
 }
 
-TEST(ReadProductHwnd, ReadsFourBytesWhateverTheTypeAndClosesTheKey) {
+TEST(ReadProductHwnd, ReadsFourBytesWhateverTheTypeAndLeavesTheKeyToItsOwner) {
   FakeRegistry registry;
   registry.SetRaw(kProductKey, u"hwnd", reg_type::kBinary, {0x34, 0x12, 0x01, 0x00});
   RegKey key = kNoKey;
@@ -53,13 +53,15 @@ TEST(ReadProductHwnd, ReadsFourBytesWhateverTheTypeAndClosesTheKey) {
   std::uint32_t hwnd = 0;
   EXPECT_TRUE(ReadProductHwnd(registry, key, &hwnd));
   EXPECT_EQ(hwnd, 0x11234u);
-  EXPECT_EQ(registry.OpenHandles(), 0u);
+  EXPECT_EQ(registry.OpenHandles(), 1u);  // still the caller's to close
 
   registry.SetRaw(kProductKey, u"hwnd", reg_type::kBinary, {1, 2, 3, 4, 5});  // too long for the buffer
-  ASSERT_EQ(registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kQueryValue, &key), 0);
   hwnd = 7;
   EXPECT_FALSE(ReadProductHwnd(registry, key, &hwnd));
   EXPECT_EQ(hwnd, 7u);
+  EXPECT_EQ(registry.OpenHandles(), 1u);
+  registry.CloseKey(key);
+  EXPECT_EQ(registry.OpenHandles(), 0u);
 }
 
 TEST(SaveInstallFolder, CreatesTheKeyAndCountsTheNul) {

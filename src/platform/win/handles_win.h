@@ -26,8 +26,14 @@ class UniqueHandle {
   Handle get() const { return handle_; }
   explicit operator bool() const { return handle_ != Traits::Invalid(); }
   Handle release() { return std::exchange(handle_, Traits::Invalid()); }
+  // Closing keeps the thread's last error, so a failure can be read after the
+  // handle it concerned has gone.
   void reset(Handle h = Traits::Invalid()) {
-    if (handle_ != Traits::Invalid()) Traits::Close(handle_);
+    if (handle_ != Traits::Invalid()) {
+      const DWORD error = GetLastError();
+      Traits::Close(handle_);
+      SetLastError(error);
+    }
     handle_ = h;
   }
 
