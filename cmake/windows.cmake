@@ -54,6 +54,27 @@ foreach(src ${ZANTU_FIXTURE_PROGRAMS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
 endforeach()
 
+# Test hosts: programs of ours built on the installer's own code (and, with an
+# .rc of the same name, resources of their own) that put it in a state the
+# installer cannot be brought to from outside.
+file(GLOB ZANTU_TEST_HOSTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fixtures/hosts/*.cpp)
+foreach(src ${ZANTU_TEST_HOSTS})
+  get_filename_component(name ${src} NAME_WE)
+  get_filename_component(dir ${src} DIRECTORY)
+  set(resources)
+  if(EXISTS ${dir}/${name}.rc)
+    set(resources ${dir}/${name}.rc)
+  endif()
+  add_executable(${name} WIN32 ${src} ${resources})
+  target_compile_options(${name} PRIVATE ${ZANTU_WARNINGS})
+  target_link_options(${name} PRIVATE -municode -mwindows -static)
+  target_link_libraries(${name} PRIVATE zantu_win ${ZANTU_WIN_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
+endforeach()
+# The refused-rights host carries the installer's resources.
+target_sources(refused_rights_host PRIVATE src/res/installer.rc)
+set_property(SOURCE src/res/installer.rc APPEND PROPERTY OBJECT_DEPENDS ${ZANTU_RESOURCE_FILES})
+
 # System tests: one Windows GoogleTest program per file, each one ctest test,
 # run under Wine through the cross-compiling emulator.
 file(GLOB ZANTU_SYSTEM_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/system/support/*.cpp)

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/rights_check_win.h"
 #include "config/build_mode.h"
 #include "config/distribution_block_win.h"
 #include "platform/win/wide_win.h"
@@ -33,7 +32,7 @@ std::vector<std::u16string> CommandLineArguments() {
 
 }  // namespace
 
-CGuideApp::CGuideApp() : language_manager_(registry_) {}
+CGuideApp::CGuideApp(RightsCheck rights_check) : rights_check_(rights_check), language_manager_(registry_) {}
 
 BOOL CGuideApp::InitInstance() {
   INITCOMMONCONTROLSEX controls{};
@@ -43,7 +42,7 @@ BOOL CGuideApp::InitInstance() {
 
   if (!RunBuildMode()) return FALSE;
 
-  if (!IsAdministratorsMember()) {
+  if (!rights_check_()) {
     MessageBoxW(nullptr, Wide(kMissingRightsText), Wide(kMissingRightsCaption), MB_OK);
     return FALSE;
   }

@@ -2,6 +2,7 @@
 // The application object: the process's one pass from start to end.
 #include <windows.h>
 
+#include "app/rights_check_win.h"
 #include "lang/language_manager.h"
 #include "platform/win/registry_win.h"
 
@@ -9,7 +10,10 @@ namespace zantu {
 
 class CGuideApp {
  public:
-  CGuideApp();
+  // The rights check answers whether the user may run the wizard; the
+  // installer always uses IsAdministratorsMember.
+  using RightsCheck = bool (*)();
+  explicit CGuideApp(RightsCheck rights_check = &IsAdministratorsMember);
   virtual ~CGuideApp() = default;
   CGuideApp(const CGuideApp&) = delete;
   CGuideApp& operator=(const CGuideApp&) = delete;
@@ -25,6 +29,7 @@ class CGuideApp {
   AsLanguage_Manager& language_manager() { return language_manager_; }
 
  private:
+  RightsCheck rights_check_;
   WinRegistry registry_;
   // Constructed with the application, before the command line is looked at,
   // so ProductSettingsKey exists and "Language" has been read in both modes.

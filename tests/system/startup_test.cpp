@@ -20,6 +20,47 @@ std::string BlockBytes(const std::vector<std::u16string>& entries) {
   return std::string(block.begin(), block.end());
 }
 
+constexpr wchar_t kMissingRightsCaption[] = L"ZANTU PC Cleaner Setup";
+constexpr wchar_t kMissingRightsText[] = L"You must have administrator rigths to start Setup of ZANTU PC Cleaner";
+constexpr DWORD kExitTimeoutMs = 20000;
+
+// True when the process has a top-level window, shown or hidden, that carries
+// the wizard's title.
+bool HasWizardWindow(DWORD process_id) {
+  for (HWND window : ProcessWindows(process_id))
+    if (ControlText(window) == kWizardTitle) return true;
+  return false;
+}
+
+struct WatchedExit {
+  bool ended = false;
+  DWORD code = 0;
+  bool saw_wizard = false;
+  bool saw_visible_window = false;
+};
+
+// Waits, for at most `timeout_ms`, for the process to end, looking for the
+// wizard and for any visible window of the process meanwhile.
+WatchedExit WatchUntilExit(const ChildProcess& child, DWORD timeout_ms) {
+  WatchedExit seen;
+  const ULONGLONG deadline = GetTickCount64() + timeout_ms;
+  while (!(seen.ended = child.WaitForExit(10, &seen.code)) && GetTickCount64() < deadline) {
+    seen.saw_wizard |= HasWizardWindow(child.id());
+    for (HWND window : ProcessWindows(child.id())) seen.saw_visible_window |= IsWindowVisible(window) != FALSE;
+  }
+  return seen;
+}
+
+std::vector<std::wstring> ButtonTexts(HWND box) {
+  std::vector<std::wstring> texts;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t class_name[32] = {};
+    GetClassNameW(child, class_name, 32);
+    if (lstrcmpiW(class_name, L"Button") == 0 && IsWindowVisible(child)) texts.push_back(ControlText(child));
+  }
+  return texts;
+}
+
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,15 +95,34 @@ TEST_F(StartupTest, EveryStartCreatesTheProductKeyEvenInBuildMode) {
 TEST_F(StartupTest, TooFewArgumentsWriteNothingAndShowNoWindow) {
   const std::wstring out = scratch_ + L"\\out.exe";
   for (const std::wstring& arguments : {std::wstring(L"-build"), L"-build \"" + out + L"\""}) {
+    const std::string shown(arguments.begin(), arguments.end());
     ChildProcess child = ChildProcess::Start(InstallerPath(), arguments);
     ASSERT_TRUE(child.started());
-    bool saw_window = false;
-    DWORD code = 0;
-    while (!child.WaitForExit(10, &code))
-      saw_window |= !ProcessWindows(child.id()).empty() && FindProcessWindow(child.id(), kWizardTitle) != nullptr;
-    EXPECT_FALSE(saw_window) << std::string(arguments.begin(), arguments.end());
-    EXPECT_FALSE(FileExists(out));
+    const WatchedExit seen = WatchUntilExit(child, kExitTimeoutMs);
+    EXPECT_TRUE(seen.ended) << shown << ": still running after " << kExitTimeoutMs << " ms";
+    EXPECT_FALSE(seen.saw_wizard) << shown;
+    EXPECT_FALSE(seen.saw_visible_window) << shown;
+    EXPECT_FALSE(FileExists(out)) << shown;
   }
+}
+
+// Under Wine the token always holds the Administrators group, so the refusal
+// is shown by the application object with a check that refuses.
+TEST_F(StartupTest, WithoutAdministratorRightsOnlyTheEnglishBoxShowsAndNoWizard) {
+  ASSERT_TRUE(WriteDword(HKEY_CURRENT_USER, kProductKey, L"Language", 2));  // French stored earlier
+  ChildProcess host = ChildProcess::Start(FixturePath(L"refused_rights_host.exe"));
+  ASSERT_TRUE(host.started());
+  const HWND box = WaitForDialog(host.id(), kMissingRightsCaption);
+  ASSERT_NE(box, nullptr) << "no message box with the caption of the refusal";
+  EXPECT_EQ(MessageBoxText(box), kMissingRightsText);
+  EXPECT_EQ(ButtonTexts(box), std::vector<std::wstring>{L"OK"});
+  EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+  EXPECT_FALSE(HasWizardWindow(host.id()));
+
+  AnswerMessageBox(box, IDOK);
+  const WatchedExit seen = WatchUntilExit(host, kExitTimeoutMs);
+  EXPECT_TRUE(seen.ended) << "still running after the box was answered";
+  EXPECT_FALSE(seen.saw_wizard);
 }
 
 TEST_F(StartupTest, StampingAStampedCopyLeavesOnlyTheLaterBlockInEffect) {

@@ -1,5 +1,7 @@
 #include "platform/win/modal_dialog_win.h"
 
+#include <exception>
+
 namespace zantu {
 
 INT_PTR ModalDialog::DoModal(HWND owner) {
@@ -15,7 +17,15 @@ INT_PTR CALLBACK ModalDialog::DialogProc(HWND window, UINT message, WPARAM wpara
     self->hwnd_ = window;
   }
   if (!self) return FALSE;
-  const std::optional<INT_PTR> result = self->HandleMessage(message, wparam, lparam);
+  std::optional<INT_PTR> result;
+  try {
+    result = self->HandleMessage(message, wparam, lparam);
+  } catch (...) {
+    // No exception may unwind through the system's frames that called us.
+    // Terminating inside the handler gives the terminate handler (the fatal
+    // report) this exception as the current one.
+    std::terminate();
+  }
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, DWLP_USER, 0);
     self->hwnd_ = nullptr;

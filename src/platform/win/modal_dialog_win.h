@@ -1,6 +1,9 @@
 #pragma once
 // A modal dialog over DialogBoxParamW. The object is bound to its window at
 // WM_INITDIALOG and unbound at WM_NCDESTROY; messages go to HandleMessage.
+// An exception that leaves HandleMessage is caught in the dialog procedure
+// and ends the process through std::terminate (the fatal report): it never
+// unwinds through the system's frames.
 #include <windows.h>
 
 #include <optional>

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <exception>
+
 namespace zantu {
 namespace {
 
@@ -52,7 +54,13 @@ LRESULT CALLBACK SubclassedWindow::SubclassProc(HWND window, UINT message, WPARA
     if (self->hwnd_ == window) self->hwnd_ = nullptr;
     return DefSubclassProc(window, message, wparam, lparam);
   }
-  return self->HandleMessage(message, wparam, lparam);
+  try {
+    return self->HandleMessage(message, wparam, lparam);
+  } catch (...) {
+    // As in the dialog procedure: the exception ends here, in the fatal
+    // report, rather than unwinding through comctl32 and user32.
+    std::terminate();
+  }
 }
 
 bool RouteOwnerDraw(HWND parent, UINT message, WPARAM, LPARAM lparam, LRESULT* result) {

@@ -2,7 +2,9 @@
 // Our control objects over existing windows (the dialog template's
 // controls): the object subclasses the window with SetWindowSubclass
 // (comctl32 v6), receives its messages in HandleMessage and lets go of it when
-// the window is destroyed (WM_NCDESTROY) or the object is.
+// the window is destroyed (WM_NCDESTROY) or the object is. An exception that
+// leaves HandleMessage is caught in the subclass procedure and ends the
+// process through std::terminate (the fatal report).
 //
 // Owner drawing. Windows sends WM_DRAWITEM (and WM_MEASUREITEM) to the
 // control's PARENT, not to the control. The parent's window or dialog
