@@ -1,7 +1,13 @@
 // CIconComboBox on a real owner-drawn combo box: item height, pictures,
 // the ellipsis, the country list, and owner drawing routed by the parent.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
 #include "controls/country_table.h"
-#include "controls/ellipsis.h"
 #include "controls/icon_combo_box_win.h"
 #include "controls_fixture.h"
 
@@ -26,8 +32,8 @@ class ComboTest : public ::testing::Test {
   }
   // Draws item `index` into a canvas by sending the parent WM_DRAWITEM, as the
   // list does.
-  Canvas DrawItem(int index, UINT action = ODA_DRAWENTIRE, UINT state = 0) {
-    Canvas canvas(kWidth, CIconComboBox::kItemHeight, RGB(255, 0, 255));
+  Canvas DrawItem(int index, UINT action = ODA_DRAWENTIRE, UINT state = 0, int width = kWidth) {
+    Canvas canvas(width, CIconComboBox::kItemHeight, RGB(255, 0, 255));
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_COMBOBOX;
     item.CtlID = kComboId;
@@ -36,7 +42,7 @@ class ComboTest : public ::testing::Test {
     item.itemState = state;
     item.hwndItem = window_;
     item.hDC = canvas.dc();
-    item.rcItem = {0, 0, kWidth, CIconComboBox::kItemHeight};
+    item.rcItem = {0, 0, width, CIconComboBox::kItemHeight};
     item.itemData = static_cast<ULONG_PTR>(SendMessageW(window_, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
     SendMessageW(host_.hwnd(), WM_DRAWITEM, kComboId, reinterpret_cast<LPARAM>(&item));
     GdiFlush();
@@ -80,30 +86,41 @@ TEST_F(ComboTest, SelectedItemUsesTheHighlightColours) {
   EXPECT_FALSE(canvas.Contains(kItemText, 0, 0, kWidth, 22));
 }
 
-TEST_F(ComboTest, AWideNameShowsItsLongestFittingPrefixWithDots) {
-  const std::u16string name = u"Saint Kitts and Nevis – Federation of Saint Christopher and Nevis";
-  ASSERT_EQ(combo_.AddIconItem(name, 9999), 0);
-  const Canvas drawn = DrawItem(0);
+// What the list shows for a name in an item of a given width, with the font
+// the test canvas gives (Wine's system font). The text is drawn from x = 31
+// and shortened to fit from there to the right edge, so the dots are never
+// cut off; measuring from x = 21 would keep "Federatio..." and "of ...".
+struct EllipsisCase {
+  const char16_t* name;
+  int item_width;
+  const char16_t* shown;
+};
 
-  // The same DC font as the list gives; the text must fit from x = 31 to the
-  // right edge, so the dots are not cut off.
-  Canvas expected(kWidth, CIconComboBox::kItemHeight, kWhite);
-  const auto measure = [&](std::u16string_view s) {
-    SIZE extent{};
-    GetTextExtentPoint32W(expected.dc(), reinterpret_cast<const wchar_t*>(s.data()), static_cast<int>(s.size()),
-                          &extent);
-    return static_cast<int>(extent.cx);
-  };
-  const std::u16string shown = FitWithEllipsis(name, kWidth - CIconComboBox::kTextLeft, measure);
-  ASSERT_NE(shown, name);
-  ASSERT_EQ(shown.substr(shown.size() - 3), u"...");
-  EXPECT_LE(measure(shown), kWidth - CIconComboBox::kTextLeft);
-  SetBkMode(expected.dc(), TRANSPARENT);
-  SetTextColor(expected.dc(), kItemText);
-  RECT text{31, 0, kWidth, CIconComboBox::kItemHeight};
-  DrawTextW(expected.dc(), reinterpret_cast<const wchar_t*>(shown.c_str()), static_cast<int>(shown.size()), &text,
-            DT_SINGLELINE | DT_VCENTER);
-  EXPECT_EQ(drawn.Pixels(), expected.Pixels());
+constexpr EllipsisCase kEllipsisCases[] = {
+    {u"Saint Kitts and Nevis \u2013 Federation of Saint Christopher and Nevis", kWidth,
+     u"Saint Kitts and Nevis \u2013 Federat..."},
+    {u"Democratic People's Republic of Korea (North Korea)", kWidth, u"Democratic People's Republic ..."},
+    {u"Canada", kWidth, u"Canada"},
+    {u"Canada", 60, u"Ca..."},
+    {u"Canada", 40, u"..."},  // not even one character fits before the dots
+};
+
+TEST_F(ComboTest, AWideNameShowsItsLongestFittingPrefixWithDots) {
+  for (const EllipsisCase& c : kEllipsisCases) {
+    const std::u16string name(c.name);
+    const std::string label(name.begin(), name.end());
+    SendMessageW(window_, CB_RESETCONTENT, 0, 0);
+    ASSERT_EQ(combo_.AddIconItem(name, 9999), 0);
+    const Canvas drawn = DrawItem(0, ODA_DRAWENTIRE, 0, c.item_width);
+
+    Canvas expected(c.item_width, CIconComboBox::kItemHeight, kWhite);
+    SetBkMode(expected.dc(), TRANSPARENT);
+    SetTextColor(expected.dc(), kItemText);
+    RECT text{31, 0, c.item_width, CIconComboBox::kItemHeight};
+    DrawTextW(expected.dc(), reinterpret_cast<const wchar_t*>(c.shown), -1, &text, DT_SINGLELINE | DT_VCENTER);
+    GdiFlush();
+    EXPECT_EQ(drawn.Pixels(), expected.Pixels()) << label << " in " << c.item_width << " px";
+  }
 }
 
 TEST_F(ComboTest, TheCountryListHas193RowsInOrder) {
@@ -118,12 +135,38 @@ TEST_F(ComboTest, TheCountryListHas193RowsInOrder) {
   }
 }
 
-TEST_F(ComboTest, DestroyingTheWindowReleasesThePictures) {
+// Seen from a subclass installed after the control's: what the list holds
+// once the control has handled WM_DESTROY.
+struct SeenAtDestroy {
+  LRESULT count = -1;
+  std::vector<LRESULT> data;
+};
+
+LRESULT CALLBACK WatchDestroy(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR ref) {
+  const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+  if (message == WM_DESTROY) {
+    auto* seen = reinterpret_cast<SeenAtDestroy*>(ref);
+    seen->count = SendMessageW(window, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < seen->count; ++i)
+      seen->data.push_back(SendMessageW(window, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &WatchDestroy, id);
+  }
+  return result;
+}
+
+TEST_F(ComboTest, DestroyingTheWindowLetsGoOfThePicturesBeforeTheItems) {
   {
     const UseResourceModule use(module_.get());
     ASSERT_EQ(combo_.AddIconItem(u"Schweiz", kFlagId), 0);
+    ASSERT_EQ(combo_.AddIconItem(u"Canada", kFlagId), 1);
   }
+  ASSERT_NE(SendMessageW(window_, CB_GETITEMDATA, 0, 0), 0);
+  SeenAtDestroy seen;
+  ASSERT_TRUE(SetWindowSubclass(window_, &WatchDestroy, 1, reinterpret_cast<DWORD_PTR>(&seen)));
   DestroyWindow(window_);
+  EXPECT_EQ(seen.count, 2) << "the items stay until the window goes";
+  EXPECT_EQ(seen.data, (std::vector<LRESULT>{0, 0})) << "an item still points to its picture";
   EXPECT_EQ(combo_.hwnd(), nullptr);
 }
 
