@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,54 +10,28 @@
 namespace zantu {
 namespace {
 
-TEST(WizardLanguageChoice, ButtonsMapToLanguagesAndImages) {
-  struct Case {
-    int control;
-    int language;
-    int normal, hover, pressed;
-    bool enabled;
-  };
-  const Case cases[] = {{1026, 1, 168, 169, 169, true},
-                        {1027, 3, 166, 167, 167, false},
-                        {1028, 4, 170, 171, 171, false},
-                        {1029, 2, 172, 173, 173, true},
-                        {1030, 5, 174, 165, 165, true}};
-  ASSERT_EQ(kLanguageButtons.size(), std::size(cases));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const auto& c = cases[i];
-    const auto& b = kLanguageButtons[i];
-    EXPECT_EQ(b.control_id, c.control);
-    EXPECT_EQ(b.language, c.language) << c.control;
-    EXPECT_EQ(LanguageForButton(c.control), c.language) << c.control;
-    EXPECT_EQ(b.image_normal, c.normal) << c.control;
-    EXPECT_EQ(b.image_hover, c.hover) << c.control;
-    EXPECT_EQ(b.image_pressed, c.pressed) << c.control;
-    EXPECT_EQ(b.enabled, c.enabled) << c.control;
+// The button table's cells are checked by the Wine skin tests against the
+// pictures the dialog shows; here the rules around it.
+TEST(WizardLanguageChoice, EachLanguageHasOneButtonAndItsResources) {
+  std::vector<int> languages;
+  for (const auto& b : kLanguageButtons) {
+    EXPECT_EQ(LanguageForButton(b.control_id), b.language) << b.control_id;
+    languages.push_back(b.language);
   }
+  std::sort(languages.begin(), languages.end());
+  EXPECT_EQ(languages, (std::vector<int>{1, 2, 3, 4, 5}));
   for (int other : {1016, 1025, 1031, 0}) EXPECT_FALSE(LanguageForButton(other)) << other;
+
+  for (int language = 1; language <= 5; ++language) {
+    EXPECT_TRUE(HeadingImagesFor(language).has_value()) << language;
+    EXPECT_NE(LicenceResourceFor(language), 0) << language;
+  }
 }
 
-TEST(WizardLanguageChoice, PerLanguageResources) {
-  struct Case {
-    int language;
-    bool headings;
-    int a, b, c, d;
-    int licence;
-  };
-  const Case cases[] = {
-      {1, true, 177, 178, 179, 205, 133}, {2, true, 195, 196, 202, 207, 136}, {3, true, 191, 192, 201, 206, 135},
-      {4, true, 199, 200, 204, 209, 216}, {5, true, 198, 197, 203, 208, 217}, {0, false, 0, 0, 0, 0, 133},
-      {6, false, 0, 0, 0, 0, 133},        {7, false, 0, 0, 0, 0, 133},        {-1, false, 0, 0, 0, 0, 133},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(LicenceResourceFor(c.language), c.licence) << c.language;
-    const auto headings = HeadingImagesFor(c.language);
-    ASSERT_EQ(headings.has_value(), c.headings) << c.language;
-    if (!headings) continue;
-    EXPECT_EQ(headings->download, c.a) << c.language;
-    EXPECT_EQ(headings->installation, c.b) << c.language;
-    EXPECT_EQ(headings->licence_folder, c.c) << c.language;
-    EXPECT_EQ(headings->contact, c.d) << c.language;
+TEST(WizardLanguageChoice, AnyOtherNumberKeepsTheHeadingsAndTakesTheEnglishLicence) {
+  for (int language : {0, 6, 7, -1}) {
+    EXPECT_FALSE(HeadingImagesFor(language).has_value()) << language;
+    EXPECT_EQ(LicenceResourceFor(language), LicenceResourceFor(1)) << language;
   }
 }
 

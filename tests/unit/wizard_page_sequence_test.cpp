@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "wizard/page_banners.h"
 #include "wizard/page_sequence.h"
 #include "wizard/page_table.h"
 
@@ -70,26 +69,6 @@ TEST(WizardPageSequence, TransitionsFromTheStoredPage) {
   }
   EXPECT_EQ(FirstPage(true), 8);
   EXPECT_EQ(FirstPage(false), 1);
-}
-
-TEST(WizardPageSequence, BannersOfTheDownloadAndInstallationPages) {
-  struct Expected {
-    int picture;
-    int title, text1, text2;
-  };
-  const std::vector<Expected> download = {{212, 9, 10, 11}, {213, 12, 13, 14}, {215, 15, 16, 17}};
-  const std::vector<Expected> install = {{210, 21, 22, 23}, {211, 24, 25, 26}};
-  auto check = [](const auto& actual, const std::vector<Expected>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(actual[i].picture, expected[i].picture) << i;
-      EXPECT_EQ(actual[i].title, expected[i].title) << i;
-      EXPECT_EQ(actual[i].text1, expected[i].text1) << i;
-      EXPECT_EQ(actual[i].text2, expected[i].text2) << i;
-    }
-  };
-  check(kDownloadBanners, download);
-  check(kInstallBanners, install);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
-// The page table against the wizard's page rows written out again here, in a
-// different shape (one string per control group, one character per page), so
-// a slip in either transcription shows up as a difference.
+// The shape of the page table and the order of each page's further actions.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <algorithm>
 #include <vector>
 
 #include "wizard/page_table.h"
@@ -13,96 +11,18 @@ namespace {
 
 constexpr int kPages[] = {1, 2, 3, 4, 5, 6, 8};
 
-struct GroupRow {
-  ControlGroup group;
-  const char* name;
-  const char* columns;  // pages 1 2 3 4 5 6 8: S shown, H hidden, - unchanged
-  std::vector<int> controls;
-};
-
-const std::vector<GroupRow>& ExpectedGroups() {
-  static const std::vector<GroupRow> rows = {
-      {ControlGroup::kLanguageButtons, "language buttons", "SHHH-HH", {1026, 1027, 1028, 1029, 1030}},
-      {ControlGroup::kNavigationButtons, "navigation buttons", "HS-----", {1000, 1001, 1002}},
-      {ControlGroup::kProgress, "progress", "HSHSHHH", {1003}},
-      {ControlGroup::kDownloadLabel, "download label", "HSHHHHH", {1031}},
-      {ControlGroup::kInstallationLabel, "installation label", "HHHSHHH", {1038}},
-      {ControlGroup::kBanners, "banners", "HSHSHHH", {1039}},
-      {ControlGroup::kLicence, "licence", "HHSHHHH", {1011, 1012, 1035}},
-      {ControlGroup::kFolder, "folder", "HHSHHHH", {1014, 1015, 1036, 1037}},
-      {ControlGroup::kSpace, "space", "HHSHHHH", {1018, 1019, 1020, 1021}},
-      {ControlGroup::kAlreadyInstalled, "already installed", "HHHHHHS", {1006, 1007}},
-      {ControlGroup::kContact, "contact", "HHHHHSH", {1040, 1041, 1044, 1045, 1242, 1243, 1244, 1245}},
-      {ControlGroup::kOptions, "options", "H---SHH", {1253, 1254, 1255, 1256, 1257, 1258, 1259, 1260}},
-  };
-  return rows;
-}
-
-char Letter(Visibility v) {
-  switch (v) {
-    case Visibility::kShow:
-      return 'S';
-    case Visibility::kHide:
-      return 'H';
-    case Visibility::kUnchanged:
-      return '-';
-  }
-  return '?';
-}
-
-TEST(WizardPageTable, EveryGroupIsListedOnceWithItsControls) {
-  ASSERT_EQ(ExpectedGroups().size(), kControlGroupCount);
-  for (const auto& row : ExpectedGroups()) {
-    const auto members = ControlsOf(row.group);
-    EXPECT_EQ(std::vector<int>(members.begin(), members.end()), row.controls) << row.name;
-  }
-}
-
-TEST(WizardPageTable, VisibilityOfEachGroupOnEachPage) {
-  for (const auto& row : ExpectedGroups()) {
-    std::string actual;
-    for (int page : kPages) {
-      const PageSpec* spec = FindPageSpec(page);
-      ASSERT_NE(spec, nullptr) << page;
-      actual += Letter(spec->VisibilityOf(row.group));
+// The rows themselves (visibility, enabled state, placement) are checked
+// against the live dialog by the Wine wizard tests; here only what no window
+// shows: the table's shape and the order of each page's further actions.
+TEST(WizardPageTable, EveryControlBelongsToOneGroupAtMost) {
+  std::vector<int> seen;
+  for (std::size_t g = 0; g < kControlGroupCount; ++g) {
+    const auto members = ControlsOf(static_cast<ControlGroup>(g));
+    EXPECT_FALSE(members.empty()) << "group " << g;
+    for (int control : members) {
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), control), 0) << control << " is in two groups";
+      seen.push_back(control);
     }
-    EXPECT_EQ(actual, row.columns) << row.name;
-  }
-}
-
-TEST(WizardPageTable, NextAndBackEnabledState) {
-  struct Case {
-    int page;
-    bool next;
-    bool back;
-  };
-  const Case cases[] = {{1, true, false}, {2, false, false}, {3, true, true}, {4, false, false},
-                        {5, true, false}, {6, true, false},  {8, true, false}};
-  for (const auto& c : cases) {
-    const PageSpec* spec = FindPageSpec(c.page);
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->next_enabled, c.next) << "page " << c.page;
-    EXPECT_EQ(spec->back_enabled, c.back) << "page " << c.page;
-  }
-}
-
-TEST(WizardPageTable, ButtonPlacementInPixels) {
-  struct Case {
-    int page;
-    bool placed;
-    int cancel_left, back_left, next_left;
-  };
-  const Case cases[] = {{1, false, 0, 0, 0},      {2, true, 470, 565, 660}, {3, true, 470, 565, 660},
-                        {4, true, 470, 565, 660}, {5, false, 0, 0, 0},      {6, true, 565, 565, 660},
-                        {8, true, 470, 565, 660}};
-  for (const auto& c : cases) {
-    const PageSpec* spec = FindPageSpec(c.page);
-    ASSERT_NE(spec, nullptr);
-    ASSERT_EQ(spec->placement.has_value(), c.placed) << "page " << c.page;
-    if (!c.placed) continue;
-    EXPECT_EQ(spec->placement->cancel, (ButtonPoint{c.cancel_left, 437})) << "page " << c.page;
-    EXPECT_EQ(spec->placement->back, (ButtonPoint{c.back_left, 437})) << "page " << c.page;
-    EXPECT_EQ(spec->placement->next, (ButtonPoint{c.next_left, 437})) << "page " << c.page;
   }
 }
 
