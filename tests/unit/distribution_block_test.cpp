@@ -219,6 +219,19 @@ TEST_F(ApplyDistributionBlockTest, UnreadableHistoryStopsTheRest) {
   EXPECT_EQ(fields.wid, u"");
 }
 
+TEST_F(ApplyDistributionBlockTest, LinksKeyThatCanBeNeitherOpenedNorCreatedSkipsOnlyTheHistory) {
+  registry.RefuseOpen(kLinksKey);
+  registry.RefuseCreate(kLinksKey);
+  // Listed as JOIN_LINK, WID, then SUPPORT_LINK: entries after the skipped
+  // history still apply.
+  Apply({u"SUPPORT_LINK=http://s", u"WID=7", u"JOIN_LINK=http://j"});
+  EXPECT_EQ(Value(u"JOIN_LINK"), u"http://j");
+  EXPECT_FALSE(registry.HasKey(kLinksKey));
+  EXPECT_EQ(fields.wid, u"7");
+  EXPECT_EQ(Value(u"SUPPORT_LINK"), u"http://s");
+  EXPECT_EQ(registry.OpenHandles(), 0u);
+}
+
 TEST_F(ApplyDistributionBlockTest, NothingAppliedWhenTheKeyCannotBeOpenedOrCreated) {
   registry.RefuseCreate(kProductKey);
   Apply({u"SUPPORT_LINK=http://s", u"WID=1"});
