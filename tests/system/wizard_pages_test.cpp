@@ -231,6 +231,23 @@ TEST_F(WizardPagesTest, StoredGermanGivesGermanTextsBeforeAnyChoice) {
   AnswerMessageBox(box, IDNO);
 }
 
+TEST_F(WizardPagesTest, ChoosingEnglishAfterAStoredFrenchSwitchesTheTextsAndTheStoredValue) {
+  ASSERT_TRUE(WriteDword(HKEY_CURRENT_USER, kProductKeyPath, L"Language", 2));
+  PackageServer server(std::string(300000, 'p'), /*held=*/true);
+  HWND dialog = Start(&server);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 1));
+  ASSERT_EQ(ControlText(dialog, IDC_NEXT), L"Suivant");
+  ASSERT_EQ(ControlText(dialog, IDC_CANCEL_BUTTON), L"Annuler");
+
+  ClickControl(dialog, IDC_LANG_ENGLISH);
+  ASSERT_TRUE(WaitForPage(dialog, 2)) << "shown: " << ShownPage(dialog);
+  EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"Language").value_or(99), 1u);
+  EXPECT_EQ(ControlText(dialog, IDC_NEXT), L"Next");
+  EXPECT_EQ(ControlText(dialog, IDC_CANCEL_BUTTON), L"Cancel");
+  EXPECT_EQ(ControlText(dialog, IDC_DOWNLOAD_LABEL), L"Downloading ZANTU PC Cleaner \u2026 Please wait!");
+}
+
 TEST_F(WizardPagesTest, EarlierInstallationDecidesTheFirstPage) {
   struct Case {
     const wchar_t* display_name;
