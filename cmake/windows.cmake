@@ -115,6 +115,11 @@ add_executable(demo_walker tools/demo/demo_walker.cpp)
 target_compile_options(demo_walker PRIVATE ${ZANTU_WARNINGS})
 target_link_options(demo_walker PRIVATE -municode -static)
 target_link_libraries(demo_walker PRIVATE system_support)
+# The demo prefix's http handler.
+add_executable(demo_browser WIN32 tools/demo/demo_browser.cpp)
+target_compile_definitions(demo_browser PRIVATE ${ZANTU_WIN_DEFS})
+target_compile_options(demo_browser PRIVATE ${ZANTU_WARNINGS})
+target_link_options(demo_browser PRIVATE -municode -static)
 
 # DLLs planted beside a copy of the installer by the hardening test, one per
 # system DLL the installer may load that is not a known DLL.

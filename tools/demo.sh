@@ -19,14 +19,26 @@ if [ -z "${ZANTU_DEMO_INNER:-}" ] && [ -z "${DISPLAY:-}" ]; then
   ZANTU_DEMO_INNER=walk exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-wineserver -k 2>/dev/null || true
 zantu_wine_env "$build"
+# A server left by an earlier run of this prefix would refuse a new one.
+wineserver -k 2>/dev/null || true
 wineserver -p
 
 demo="$build/demo"
 mkdir -p "$demo/site"
 "$root/tests/fixtures/make_demo_product.sh" "$build"
-cp "$build/win/packages/demo-product-signed.msi" "$demo/site/ZANTU_PC_Cleaner.msi"
+# The same product with a 2 MiB payload file, so the download takes several of
+# the installer's 256 KiB blocks and its bar is seen moving; signed like the
+# tests' demo package.
+packages="$build/win/packages"
+head -c 2097152 /dev/urandom >"$packages/demo/demo-payload.bin"
+sed -e 's|^\( *\)</Component>|\1</Component>\n\1<Component Id="Payload" Guid="{9C41D7E2-6A3B-4E85-B1F0-3D7A2C5E8B96}"><File Id="Payload" Name="demo-payload.bin" Source="demo-payload.bin" KeyPath="yes"/></Component>|' \
+  -e 's|^\( *\)<ComponentRef Id="Product"/>|&\n\1<ComponentRef Id="Payload"/>|' \
+  "$root/tests/fixtures/msi/demo_product.wxs" >"$packages/demo/demo_product_payload.wxs"
+(cd "$packages/demo" && wixl -o demo_product_payload.msi demo_product_payload.wxs)
+rm -f "$demo/site/ZANTU_PC_Cleaner.msi"
+osslsigncode sign -certs "$packages/demo/demo-cert.pem" -key "$packages/demo/demo-key.pem" -n "ZANTU PC Cleaner" \
+  -in "$packages/demo/demo_product_payload.msi" -out "$demo/site/ZANTU_PC_Cleaner.msi" >/dev/null
 cat >"$demo/site/thankyou.html" <<'HTML'
 <!doctype html><title>Thank you</title><h1>Thank you for installing ZANTU PC Cleaner</h1>
 HTML
@@ -35,6 +47,31 @@ port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); p
 python3 "$root/tools/demo/serve.py" "$demo/site" "$port" "${ZANTU_DEMO_DOWNLOAD_SECONDS:-4}" >"$demo/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+
+# The prefix has no browser: the demo's own handler takes the shell's "open"
+# of http addresses, writes each address to a file and, on a real display,
+# shows it. (On Wine, HKCR lands in HKLM\Software\Classes.)
+opened="$demo/opened-addresses.txt"
+rm -f "$opened"
+show=/show
+[ "${ZANTU_DEMO_INNER:-}" = walk ] && show=
+wine reg add 'HKCR\http\shell\open\command' /ve /f \
+  /d "\"$(winepath -w "$build/win/demo_browser.exe")\" $show \"$(winepath -w "$opened")\" \"%1\"" \
+  >"$demo/handler.log" 2>&1
+
+# Prints what the installer asked the shell to open, waiting a little for the
+# handler, which runs on its own.
+print_opened() {
+  for _ in $(seq 50); do
+    [ -s "$opened" ] && break
+    sleep 0.1
+  done
+  if [ -s "$opened" ]; then
+    sed 's/^/thank-you page opened: /' "$opened"
+  else
+    echo "no address was opened"
+  fi
+}
 
 copy="$demo/ZantuSetup-demo.exe"
 "$build/native/zantu-distblock" stamp "$build/win/ZantuSetup.exe" "$copy" \
@@ -54,3 +91,4 @@ if [ "${ZANTU_DEMO_INNER:-}" = walk ]; then
 else
   wine "$copy"
 fi
+print_opened
