@@ -117,7 +117,9 @@ TEST_P(FinishHostileServiceTest, EndsInTimeAnsweringAndWithinMemory) {
 
   const FinishOutcome outcome = WaitForOutcome();
   EXPECT_EQ(outcome, ExpectedFinish());
-  if (outcome.exit_code != STILL_ACTIVE) EXPECT_LE(FinishMilliseconds(), kReportDeadlineMs + kFinishStepsMs);
+  if (outcome.exit_code != STILL_ACTIVE) {
+    EXPECT_LE(FinishMilliseconds(), kReportDeadlineMs + kFinishStepsMs);
+  }
   const SIZE_T largest = watch.Stop();
   EXPECT_LE(largest, before + kMostWorkingSetGrowth) << "before Finish " << before << " bytes, largest " << largest;
   EXPECT_EQ(server_.ReportRequests().size(), 1u);
