@@ -8,6 +8,7 @@
 
 #include "config/build_mode.h"
 #include "config/distribution_block_win.h"
+#include "platform/win/startup_marks_win.h"
 #include "platform/win/wide_win.h"
 #include "res/resource.h"
 #include "wizard/main_dlg_win.h"
@@ -32,13 +33,16 @@ std::vector<std::u16string> CommandLineArguments() {
 
 }  // namespace
 
-CGuideApp::CGuideApp(RightsCheck rights_check) : rights_check_(rights_check), language_manager_(registry_) {}
+CGuideApp::CGuideApp(RightsCheck rights_check) : rights_check_(rights_check), language_manager_(registry_) {
+  StartupMark("language manager made");
+}
 
 BOOL CGuideApp::InitInstance() {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = kCommonControlClasses;
   InitCommonControlsEx(&controls);
+  StartupMark("common controls started");
 
   if (!RunBuildMode()) return FALSE;
 
@@ -46,6 +50,7 @@ BOOL CGuideApp::InitInstance() {
     MessageBoxW(nullptr, Wide(kMissingRightsText), Wide(kMissingRightsCaption), MB_OK);
     return FALSE;
   }
+  StartupMark("command line and rights checked");
 
   CMainDlg dialog(registry_, &language_manager_);
   dialog.DoModal();

@@ -6,7 +6,12 @@
 // clang-format on
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <utility>
+
+#include "platform/win/gdi_handles_win.h"
 
 namespace zantu {
 namespace {
@@ -48,7 +53,7 @@ SmartBitmap::SmartBitmap() { StartGdiplus(); }
 
 SmartBitmap::SmartBitmap(int identifier) {
   StartGdiplus();
-  (void)LoadFromResource(nullptr, identifier);
+  (void)LoadFromResourceWhenNeeded(nullptr, identifier);
 }
 
 SmartBitmap::~SmartBitmap() {
@@ -66,19 +71,44 @@ void SmartBitmap::StopGdiplus() {
   token_ = 0;
 }
 
-bool SmartBitmap::LoadFromResource(HMODULE module, int identifier) {
+namespace {
+
+// The resource's bytes, or null when it is missing, empty or cannot be locked.
+const void* FindPngResource(HMODULE module, int identifier, DWORD* size) {
   if (!module) module = ResourceModule();
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(identifier), kPngType);
-  if (!found) return false;
-  const DWORD size = SizeofResource(module, found);
-  if (size == 0) return false;
+  if (!found) return nullptr;
+  *size = SizeofResource(module, found);
+  if (*size == 0) return nullptr;
   HGLOBAL loaded = LoadResource(module, found);
-  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  return loaded ? LockResource(loaded) : nullptr;
+}
+
+}  // namespace
+
+bool SmartBitmap::LoadFromResource(HMODULE module, int identifier) {
+  DWORD size = 0;
+  const void* bytes = FindPngResource(module, identifier, &size);
   if (!bytes) return false;
   return LoadFromMemory(bytes, size);
 }
 
+bool SmartBitmap::LoadFromResourceWhenNeeded(HMODULE module, int identifier) {
+  DWORD size = 0;
+  const void* bytes = FindPngResource(module, identifier, &size);
+  if (!bytes) return false;
+  if (StoreCopy(bytes, size)) waiting_ = true;
+  return true;
+}
+
 bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {
+  if (!StoreCopy(bytes, size)) return false;
+  waiting_ = true;
+  DecodeWaiting();
+  return image_ != nullptr;
+}
+
+bool SmartBitmap::StoreCopy(const void* bytes, std::size_t size) {
   Release();
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
   if (!block) return false;
@@ -88,12 +118,19 @@ bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {
     return false;
   }
   std::memcpy(copy, bytes, size);
+  data_ = block;
+  return true;
+}
 
+void SmartBitmap::DecodeWaiting() const {
+  if (!waiting_) return;
+  waiting_ = false;
+  HGLOBAL block = std::exchange(data_, nullptr);
   IStream* stream = nullptr;
   if (FAILED(CreateStreamOnHGlobal(block, FALSE, &stream)) || !stream) {
     GlobalUnlock(block);
     GlobalFree(block);
-    return false;
+    return;
   }
   Gdiplus::GpBitmap* bitmap = nullptr;
   const Gdiplus::GpStatus status = gp::GdipCreateBitmapFromStream(stream, &bitmap);
@@ -102,15 +139,67 @@ bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {
   if (bitmap && status == Gdiplus::Ok) {
     image_ = bitmap;
     data_ = block;
-    return true;
+    UINT width = 0;
+    UINT height = 0;
+    gp::GdipGetImageWidth(image_, &width);
+    gp::GdipGetImageHeight(image_, &height);
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    return;
   }
   if (bitmap) gp::GdipDisposeImage(bitmap);
   GlobalUnlock(block);
   GlobalFree(block);
-  return false;
+}
+
+bool SmartBitmap::PrepareGdiForm() const {
+  if (gdi_form_tried_) return gdi_form_ != nullptr;
+  gdi_form_tried_ = true;
+  if (!image_ || width_ <= 0 || height_ <= 0) return false;
+  Gdiplus::PixelFormat format = 0;
+  if (gp::GdipGetImagePixelFormat(image_, &format) != Gdiplus::Ok) return false;
+  // The formats GDI+ draws onto a context through GDI: with alpha by
+  // AlphaBlend of pre-multiplied pixels, without alpha by a plain copy.
+  const bool alpha = format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB;
+  const bool opaque = format == PixelFormat24bppRGB || format == PixelFormat32bppRGB;
+  if (!alpha && !opaque) return false;
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width_;
+  info.bmiHeader.biHeight = -height_;  // top-down, as GDI+ lays out its rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!dib || !bits) {
+    if (dib) DeleteObject(dib);
+    return false;
+  }
+  Gdiplus::BitmapData data{};
+  const Gdiplus::GpRect all{0, 0, width_, height_};
+  const Gdiplus::PixelFormat wanted = alpha ? PixelFormat32bppPARGB : PixelFormat32bppRGB;
+  if (gp::GdipBitmapLockBits(image_, &all, Gdiplus::ImageLockModeRead, wanted, &data) != Gdiplus::Ok) {
+    DeleteObject(dib);
+    return false;
+  }
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(bits) + row * static_cast<std::size_t>(y),
+                static_cast<const std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(data.Stride) * y, row);
+  gp::GdipBitmapUnlockBits(image_, &data);
+  GdiFlush();
+  gdi_form_ = dib;
+  gdi_form_alpha_ = alpha;
+  return true;
 }
 
 void SmartBitmap::Release() {
+  if (gdi_form_) DeleteObject(gdi_form_);
+  gdi_form_ = nullptr;
+  gdi_form_tried_ = false;
+  gdi_form_alpha_ = false;
   if (image_) gp::GdipDisposeImage(image_);
   image_ = nullptr;
   if (data_) {
@@ -118,18 +207,24 @@ void SmartBitmap::Release() {
     GlobalFree(data_);
   }
   data_ = nullptr;
+  waiting_ = false;
+  width_ = 0;
+  height_ = 0;
+}
+
+bool SmartBitmap::IsEmpty() const {
+  DecodeWaiting();
+  return image_ == nullptr;
 }
 
 int SmartBitmap::Width() const {
-  UINT width = 0;
-  if (image_) gp::GdipGetImageWidth(image_, &width);
-  return static_cast<int>(width);
+  DecodeWaiting();
+  return width_;
 }
 
 int SmartBitmap::Height() const {
-  UINT height = 0;
-  if (image_) gp::GdipGetImageHeight(image_, &height);
-  return static_cast<int>(height);
+  DecodeWaiting();
+  return height_;
 }
 
 void SmartBitmap::DrawInRect(const RECT& rect, HDC dc) {
@@ -137,18 +232,31 @@ void SmartBitmap::DrawInRect(const RECT& rect, HDC dc) {
 }
 
 void SmartBitmap::DrawSized(int x, int y, int width, int height, HDC dc) {
-  if (!image_) return;
+  if (IsEmpty() || !dc) return;
+  if (width == width_ && height == height_ && PrepareGdiForm()) {
+    ScopedMemoryDc source(CreateCompatibleDC(dc));
+    if (source) {
+      ScopedSelectObject selection(source.get(), gdi_form_);
+      if (gdi_form_alpha_) {
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        GdiAlphaBlend(dc, x, y, width, height, source.get(), 0, 0, width, height, blend);
+      } else {
+        BitBlt(dc, x, y, width, height, source.get(), 0, 0, SRCCOPY);
+      }
+      return;
+    }
+  }
   Graphics graphics(dc);
   if (graphics.get()) gp::GdipDrawImageRectI(graphics.get(), image_, x, y, width, height);
 }
 
 void SmartBitmap::DrawAt(int x, int y, HDC dc) {
-  if (!image_) return;
+  if (IsEmpty()) return;
   DrawSized(x, y, Width(), Height(), dc);
 }
 
 void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
-  if (!image_ || from >= until) return;
+  if (IsEmpty() || from >= until) return;
   const int width = Width();
   const int height = Height();
   if (width <= 0 || height <= 0) return;
@@ -167,7 +275,7 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
 }
 
 void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
-  if (!image_) return;
+  if (IsEmpty()) return;
   Graphics graphics(dc);
   if (!graphics.get()) return;
   Gdiplus::ColorMatrix matrix{};

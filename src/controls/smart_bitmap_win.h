@@ -2,7 +2,12 @@
 // SmartBitmap: one PNG picture decoded with GDI+ and drawn with its alpha
 // channel. Each holder starts GDI+ for itself and shuts it down again (GDI+
 // counts nested start-ups), so holders can live anywhere. The picture is
-// decoded once, when loaded; drawing makes only a GDI+ graphics object.
+// decoded once: when loaded, or, for the deferred loads, when it is first
+// needed (drawn or measured). Drawing a picture at its own size goes through
+// a device-independent bitmap made once from the decoded picture (with its
+// alpha pre-multiplied) and AlphaBlend or BitBlt, which is how GDI+ itself
+// puts such a picture onto a device context; faded, stretched and tiled
+// drawing goes through GDI+.
 #include <windows.h>
 
 #include <cstddef>
@@ -51,22 +56,48 @@ class SmartBitmap {
   // leaves the holder exactly as it was; otherwise LoadFromMemory's result.
   [[nodiscard]] bool LoadFromResource(HMODULE module, int identifier);
 
+  // Like LoadFromResource, but the bytes are only copied now and decoded
+  // when the picture is first needed. A missing, empty or unlockable resource
+  // returns false and leaves the holder exactly as it was; otherwise the
+  // previous picture is released and true returned, and bytes that do not
+  // decode leave the holder empty when they are first needed: the same
+  // pictures as LoadFromResource, later.
+  bool LoadFromResourceWhenNeeded(HMODULE module, int identifier);
+
   // Decodes a copy of the bytes (the caller may free them at once). The
   // previous picture is released first, so a failure leaves the holder empty.
   [[nodiscard]] bool LoadFromMemory(const void* bytes, std::size_t size);
 
-  bool IsEmpty() const { return image_ == nullptr; }
+  // These decode bytes still waiting.
+  bool IsEmpty() const;
   // The picture's size; 0 when empty.
   int Width() const;
   int Height() const;
 
  private:
+  // Copies the bytes into a new locked block, releasing the previous picture.
+  bool StoreCopy(const void* bytes, std::size_t size);
+  // Decodes the stored bytes if they wait; a failure empties the holder.
+  void DecodeWaiting() const;
+  // The picture as a device-independent bitmap for GDI, made on first use;
+  // false when its pixel format has no such form.
+  bool PrepareGdiForm() const;
   void Release();
 
   ULONG_PTR token_ = 0;
-  Gdiplus::GpBitmap* image_ = nullptr;
-  // The PNG bytes, locked for as long as the image reads from its stream.
-  HGLOBAL data_ = nullptr;
+  // The decoded picture and the PNG bytes it reads from (locked for as long
+  // as the image reads from its stream); mutable because a deferred load
+  // decodes when the picture is first asked for.
+  mutable Gdiplus::GpBitmap* image_ = nullptr;
+  mutable HGLOBAL data_ = nullptr;
+  mutable bool waiting_ = false;  // data_ holds bytes not decoded yet
+  mutable int width_ = 0;
+  mutable int height_ = 0;
+  // The GDI form: 32 bits per pixel, top-down, pre-multiplied when the
+  // picture has alpha.
+  mutable HBITMAP gdi_form_ = nullptr;
+  mutable bool gdi_form_tried_ = false;
+  mutable bool gdi_form_alpha_ = false;
 };
 
 }  // namespace zantu

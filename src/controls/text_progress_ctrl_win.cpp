@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "controls/mem_dc_win.h"
@@ -33,7 +34,7 @@ void FillWhite(HDC dc, const Rect& r) {
 }
 
 // Loads a skin picture; a missing one is skipped.
-void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResource(nullptr, identifier); }
+void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResourceWhenNeeded(nullptr, identifier); }
 
 }  // namespace
 
@@ -50,7 +51,8 @@ CTextProgressCtrl::~CTextProgressCtrl() = default;
 void CTextProgressCtrl::PreSubclassWindow() { state_.marquee = HasMarqueeStyle(hwnd()); }
 
 LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (PaintMessage(message, wparam, [this](HDC dc) { Paint(dc); })) return 0;
+  const bool on_screen = message == WM_PAINT && !wparam;
+  if (PaintMessage(message, wparam, [this, on_screen](HDC dc) { Paint(dc, on_screen); })) return 0;
   switch (message) {
     case WM_ERASEBKGND:
       return TRUE;
@@ -82,7 +84,9 @@ LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lpa
     KillTimer(hwnd(), kMarqueeTimer);
     SetWindowLongPtrW(hwnd(), GWL_STYLE, static_cast<LONG_PTR>(style & ~static_cast<DWORD>(PBS_MARQUEE)));
   }
-  if (reply->repaint) RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const bool moves = message == PBM_SETPOS || message == PBM_DELTAPOS || message == PBM_STEPIT;
+  if (reply->repaint && !(moves && painted_valid_ && !state_.marquee && CurrentLook(CurrentLayout()) == painted_))
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   return static_cast<LRESULT>(reply->result);
 }
 
@@ -93,12 +97,67 @@ void CTextProgressCtrl::OnMarqueeTimer() {
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void CTextProgressCtrl::Paint(HDC paint_dc) {
+ProgressLayout CTextProgressCtrl::CurrentLayout() const {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  return LayoutProgress(state_, {client.left, client.top, client.right, client.bottom});
+}
+
+CTextProgressCtrl::Look CTextProgressCtrl::CurrentLook(const ProgressLayout& layout) const {
+  if (!layout.draws) return {};
+  const int length = GetWindowTextLengthW(hwnd());
+  std::wstring window_text(static_cast<std::size_t>(length) + 1, L'\0');
+  window_text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), window_text.data(), length + 1)));
+  return {true, layout.filled.right,
+          ProgressText({reinterpret_cast<const char16_t*>(window_text.data()), window_text.size()},
+                       state_.show_percent != 0, layout.fraction)};
+}
+
+bool CTextProgressCtrl::StripsFit(const Rect& client) const {
+  return empty_strip_ && full_strip_ && strip_width_ == client.right && strip_height_ == client.bottom;
+}
+
+void CTextProgressCtrl::DrawTrack(HDC dc, const Rect& r) {
+  left_end_.DrawAt(0, 0, dc);
+  track_.DrawRepeated(r.left + kProgressEndWidth, r.right - kProgressEndWidth, 0, dc);
+  right_end_.DrawAt(r.right - kProgressEndWidth, 0, dc);
+}
+
+void CTextProgressCtrl::ComposeStrips(HDC background, const Rect& r) {
+  empty_strip_.reset(CreateCompatibleBitmap(background, r.right, r.bottom));
+  full_strip_.reset(CreateCompatibleBitmap(background, r.right, r.bottom));
+  ScopedMemoryDc strip(CreateCompatibleDC(background));
+  if (!empty_strip_ || !full_strip_ || !strip) {
+    empty_strip_.reset();
+    full_strip_.reset();
+    return;
+  }
+  {
+    ScopedSelectObject selection(strip.get(), empty_strip_.get());
+    FillWhite(strip.get(), r);
+    DrawTrack(strip.get(), r);
+  }
+  {
+    ScopedSelectObject selection(strip.get(), full_strip_.get());
+    BitBlt(strip.get(), 0, 0, r.right, r.bottom, background, 0, 0, SRCCOPY);
+    DrawTrack(strip.get(), r);
+    fill_.DrawRepeated(r.left + kProgressEndWidth, r.right, kProgressFillTop, strip.get());
+  }
+  strip_width_ = r.right;
+  strip_height_ = r.bottom;
+}
+
+void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
   RECT client{};
   GetClientRect(hwnd(), &client);
   const Rect r{client.left, client.top, client.right, client.bottom};
   state_.marquee = HasMarqueeStyle(hwnd());
   const ProgressLayout layout = LayoutProgress(state_, r);
+  const Look look = CurrentLook(layout);
+  if (on_screen) {
+    painted_ = look;
+    painted_valid_ = true;
+  }
   if (!layout.draws) return;
 
   const COLORREF text_colour =
@@ -112,24 +171,29 @@ void CTextProgressCtrl::Paint(HDC paint_dc) {
   if (!font) font = reinterpret_cast<HFONT>(SendMessageW(GetParent(hwnd()), WM_GETFONT, 0, 0));
   ScopedSelectObject selected_font(dc, font);
 
-  FillWhite(dc, layout.rest);
-  if (state_.marquee) FillWhite(dc, layout.before);
-
-  left_end_.DrawAt(0, 0, dc);
-  track_.DrawRepeated(r.left + kProgressEndWidth, r.right - kProgressEndWidth, 0, dc);
-  right_end_.DrawAt(r.right - kProgressEndWidth, 0, dc);
-
-  if (state_.marquee) {
-    marquee_.DrawAt(g_marquee_block.x, kProgressFillTop, dc);
+  const bool strips = !state_.marquee && r.left == 0 && r.top == 0 && track_.Width() == 1 && fill_.Width() == 1;
+  if (strips && !StripsFit(r)) ComposeStrips(dc, r);  // the memory context holds only the background yet
+  if (strips && StripsFit(r)) {
+    ScopedMemoryDc strip(CreateCompatibleDC(dc));
+    const int edge = std::clamp(layout.filled.right, 0, r.right);
+    {
+      ScopedSelectObject selection(strip.get(), full_strip_.get());
+      BitBlt(dc, 0, 0, edge, r.bottom, strip.get(), 0, 0, SRCCOPY);
+    }
+    ScopedSelectObject selection(strip.get(), empty_strip_.get());
+    BitBlt(dc, edge, 0, r.right - edge, r.bottom, strip.get(), edge, 0, SRCCOPY);
   } else {
-    fill_.DrawRepeated(layout.filled.left + kProgressEndWidth, layout.filled.right, kProgressFillTop, dc);
+    FillWhite(dc, layout.rest);
+    if (state_.marquee) FillWhite(dc, layout.before);
+    DrawTrack(dc, r);
+    if (state_.marquee) {
+      marquee_.DrawAt(g_marquee_block.x, kProgressFillTop, dc);
+    } else {
+      fill_.DrawRepeated(layout.filled.left + kProgressEndWidth, layout.filled.right, kProgressFillTop, dc);
+    }
   }
 
-  const int length = GetWindowTextLengthW(hwnd());
-  std::wstring window_text(static_cast<std::size_t>(length) + 1, L'\0');
-  window_text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), window_text.data(), length + 1)));
-  const std::u16string text = ProgressText({reinterpret_cast<const char16_t*>(window_text.data()), window_text.size()},
-                                           state_.show_percent != 0, layout.fraction);
+  const std::u16string& text = look.text;
   if (text.empty()) return;
 
   const auto* wide = reinterpret_cast<const wchar_t*>(text.c_str());

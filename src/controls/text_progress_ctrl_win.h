@@ -7,8 +7,12 @@
 // Horizontal bars only: PBS_VERTICAL is painted like a horizontal bar.
 #include <windows.h>
 
+#include <string>
+
+#include "controls/progress_layout.h"
 #include "controls/progress_state.h"
 #include "controls/smart_bitmap_win.h"
+#include "platform/win/gdi_handles_win.h"
 #include "platform/win/subclassed_window_win.h"
 
 namespace zantu {
@@ -34,8 +38,34 @@ class CTextProgressCtrl : public SubclassedWindow {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void Paint(HDC dc);
+  // What a paint shows that the position decides: a position message that
+  // changes neither the fill's edge nor the text changes no pixel, and is
+  // not repainted.
+  struct Look {
+    bool draws = false;
+    int fill_edge = 0;
+    std::u16string text;
+    bool operator==(const Look&) const = default;
+  };
+  ProgressLayout CurrentLayout() const;
+  Look CurrentLook(const ProgressLayout& layout) const;
+  void Paint(HDC dc, bool on_screen);
+  // The track without the fill (over white) and with the fill over its whole
+  // length, composed once per size: a paint copies the columns left of the
+  // fill's edge from the one and the rest from the other. Only when the
+  // repeated pictures are one column wide, so that each column's pixels
+  // depend on nothing but its place and its side of the edge.
+  bool StripsFit(const Rect& client) const;
+  void ComposeStrips(HDC background, const Rect& client);
+  void DrawTrack(HDC dc, const Rect& client);
   void OnMarqueeTimer();
+
+  Look painted_;  // the look of the last paint on the screen
+  bool painted_valid_ = false;
+  ScopedBitmap empty_strip_;
+  ScopedBitmap full_strip_;
+  int strip_width_ = 0;
+  int strip_height_ = 0;
 
   ProgressState state_;
   SmartBitmap track_;

@@ -18,6 +18,7 @@
 #include "lang/dialog_controls_win.h"
 #include "platform/win/message_box_win.h"
 #include "platform/win/shell_open_win.h"
+#include "platform/win/startup_marks_win.h"
 #include "platform/win/wide_win.h"
 #include "res/resource.h"
 #include "wizard/install_folder.h"
@@ -107,9 +108,11 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
 // Initialisation
 
 BOOL CMainDlg::OnInitDialog() {
+  StartupMark("dialog created");
   BindControls();
   distribution_.package_address = settings::kDefaultDownloadAddress;
   (void)licence_.Create(hwnd(), IDC_LICENCE, kLicenceRect);
+  StartupMark("controls bound, licence box made");
 
   SetWindowTextW(hwnd(), Wide(kWindowTitle));
   SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -121,18 +124,24 @@ BOOL CMainDlg::OnInitDialog() {
   std::vector<std::u16string> entries;
   (void)ReadDistributionBlock(entries);
   ApplyDistributionBlock(entries, registry_, distribution_);
+  StartupMark("distribution block read and applied");
 
   LoadImages();
   Apply_Language(ELanguage_None);
+  StartupMark("images and texts loaded, licence streamed");
   ProposeDefaultFolder();
   ShowPage(FirstPage(DetectInstalledProduct(registry_)));
+  StartupMark("folder proposed, first page chosen");
   ApplyControlSettings();
+  StartupMark("fonts, label styles and button images set");
   language_manager_->Save_Language(language_manager_->Get_Current_Language());
   AddCountryItems(country_);
+  StartupMark("country list filled");
   SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   GiveCloseBoxImages();
   CheckAllOptions();
   CoInitialize(nullptr);  // apartment-threaded, for the shell's folder browser and links
+  StartupMark("dialog initialised");
   return TRUE;
 }
 
@@ -442,10 +451,11 @@ void CMainDlg::PullDialogData() {
 void CMainDlg::Apply_Language(int language) { ApplyLanguage(language, *this); }
 
 void CMainDlg::LoadHeadingImages(const HeadingImages& images) {
-  (void)Image(DialogImage::kHeadingDownload).LoadFromResource(nullptr, images.download);
-  (void)Image(DialogImage::kHeadingInstallation).LoadFromResource(nullptr, images.installation);
-  (void)Image(DialogImage::kHeadingFolder).LoadFromResource(nullptr, images.licence_folder);
-  (void)Image(DialogImage::kHeadingContact).LoadFromResource(nullptr, images.contact);
+  background_.Forget();
+  (void)Image(DialogImage::kHeadingDownload).LoadFromResourceWhenNeeded(nullptr, images.download);
+  (void)Image(DialogImage::kHeadingInstallation).LoadFromResourceWhenNeeded(nullptr, images.installation);
+  (void)Image(DialogImage::kHeadingFolder).LoadFromResourceWhenNeeded(nullptr, images.licence_folder);
+  (void)Image(DialogImage::kHeadingContact).LoadFromResourceWhenNeeded(nullptr, images.contact);
 }
 
 bool CMainDlg::LoadLicence(int rtf_resource) {

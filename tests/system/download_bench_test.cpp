@@ -4,6 +4,11 @@
 //   download_bench_test.exe --gtest_also_run_disabled_tests
 // bench/download_compare.sh runs it and times curl on the same server.
 //
+// A second benchmark runs the real wizard on its download page (dialog, skin,
+// banner fades) against the same bare loop: a stamped copy downloads from the
+// loopback server, timed from the server's receipt of the request to the
+// licence page, and Back from there starts the next round.
+//
 // ZANTU_BENCH_MIB sets the package size (default 256). With ZANTU_BENCH_PORT_FILE
 // set, the server stays up after the measurements, its address written to that
 // file, until the file named by ZANTU_BENCH_DONE_FILE appears (at most 5 min).
@@ -14,6 +19,7 @@
 #include <wininet.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -27,8 +33,10 @@
 #include "engine/internet_port.h"
 #include "engine/package_file_win.h"
 #include "res/resource.h"
+#include "support/installer_state.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
+#include "wizard_session.h"
 
 namespace zantu::systest {
 namespace {
@@ -49,8 +57,19 @@ std::size_t PackageMiB() {
   return value.empty() ? 256 : std::stoul(value);
 }
 
+double Now() {
+  static const LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
 // Streams `size` bytes from one reused piece, so the server's memory does not
-// grow with the package.
+// grow with the package. Counts the requests and notes when the last came.
 class PackageServer {
  public:
   explicit PackageServer(std::size_t size)
@@ -58,18 +77,26 @@ class PackageServer {
     for (std::size_t i = 0; i < piece_.size(); ++i) piece_[i] = static_cast<char>(i * 131);
   }
   std::string Address() const { return server_.BaseUrl() + "/package.msi"; }
+  void set_size(std::size_t size) { size_ = size; }
+  int requests() const { return requests_; }
+  double last_request_time() const { return last_request_time_; }
 
  private:
   void Answer(HttpConnection& c) {
-    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                std::to_string(size_) + "\r\nConnection: close\r\n\r\n")) {
+    last_request_time_ = Now();
+    ++requests_;
+    const std::size_t size = size_;
+    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(size) +
+                "\r\nConnection: close\r\n\r\n")) {
       return;
     }
-    for (std::size_t sent = 0; sent < size_; sent += piece_.size()) {
-      if (!c.Send(sent + piece_.size() <= size_ ? piece_ : piece_.substr(0, size_ - sent))) return;
+    for (std::size_t sent = 0; sent < size; sent += piece_.size()) {
+      if (!c.Send(sent + piece_.size() <= size ? piece_ : piece_.substr(0, size - sent))) return;
     }
   }
-  std::size_t size_;
+  std::atomic<std::size_t> size_;
+  std::atomic<int> requests_{0};
+  std::atomic<double> last_request_time_{0};
   std::string piece_;
   LoopbackServer server_;
 };
@@ -226,6 +253,90 @@ TEST(DownloadBench, DISABLED_WorkerAgainstBareWinInetLoop) {
     const ULONGLONG deadline = GetTickCount64() + kHoldLimitMs;
     while (!FileExists(done_file) && GetTickCount64() < deadline) Sleep(50);
   }
+}
+
+// Seconds from the server's receipt of the next request to the licence page,
+// after `click` has been posted to the wizard; negative on time-out.
+double WizardDownloadSeconds(HWND dialog, const PackageServer& server, int click) {
+  constexpr double kLimitSeconds = 120;
+  const int before = server.requests();
+  ClickControl(dialog, click);
+  const double start = Now();
+  while (Now() - start < kLimitSeconds) {
+    if (server.requests() > before && ControlVisible(dialog, IDC_ACCEPT)) return Now() - server.last_request_time();
+    Sleep(1);
+  }
+  return -1;
+}
+
+TEST(DownloadBench, DISABLED_WizardDownloadPageAgainstBareWinInetLoop) {
+  const std::size_t size = PackageMiB() * kMiB;
+  const std::size_t small = 16 * kMiB;
+  PackageServer server(small);
+  const std::string address = server.Address();
+  const std::wstring wide_address(address.begin(), address.end());
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring bare_path = std::wstring(temp) + L"zantu-bench-bare.bin";
+
+  ResetInstallerState();
+  const std::wstring copy =
+      wizard::StampedInstaller(MakeScratchDir(L"download_bench_wizard"), L"bench", L"DOWNLOAD_LINK=" + wide_address);
+  ASSERT_FALSE(copy.empty());
+  const std::set<std::wstring> packages_before = wizard::PackageFiles();
+  ChildProcess wizard_process = ChildProcess::Start(copy);
+  const HWND dialog = WaitForWizard(wizard_process.id());
+  ASSERT_NE(dialog, nullptr);
+  // An installed product (tools/demo.sh) opens the already-installed page,
+  // whose Next leads to the language page.
+  ASSERT_TRUE(WaitUntil(
+      [&] { return ControlVisible(dialog, IDC_LANG_ENGLISH) || ControlVisible(dialog, IDC_ALREADY_INSTALLED); }));
+  if (ControlVisible(dialog, IDC_ALREADY_INSTALLED)) ClickControl(dialog, IDC_NEXT);
+  ASSERT_TRUE(WaitUntil([&] { return ControlVisible(dialog, IDC_LANG_ENGLISH); })) << "no language page";
+
+  // Memory first, with a small package, so the peak of the big one shows growth.
+  ASSERT_GT(WizardDownloadSeconds(dialog, server, IDC_LANG_ENGLISH), 0) << "the small package did not arrive";
+  PROCESS_MEMORY_COUNTERS after_small = {sizeof after_small};
+  GetProcessMemoryInfo(wizard_process.handle(), &after_small, sizeof after_small);
+  server.set_size(size);
+
+  std::vector<double> in_wizard, bare;
+  const auto run_bare = [&] {
+    std::size_t received = 0;
+    bool ok = false;
+    bare.push_back(SecondsOnThread([&] { ok = BareWinInetLoop(wide_address, bare_path, &received); }));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(received, size);
+    DeleteFileW(bare_path.c_str());
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    if (round % 2 == 1) run_bare();
+    in_wizard.push_back(WizardDownloadSeconds(dialog, server, IDC_BACK));
+    ASSERT_GT(in_wizard.back(), 0) << "round " << round + 1 << ": the licence page did not come back";
+    if (round % 2 == 0) run_bare();
+  }
+  PROCESS_MEMORY_COUNTERS after_big = {sizeof after_big};
+  GetProcessMemoryInfo(wizard_process.handle(), &after_big, sizeof after_big);
+  wizard_process.Kill();
+  for (const auto& file : wizard::NewFiles(packages_before)) DeleteFileW(file.c_str());
+
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double mib = static_cast<double>(PackageMiB());
+  std::printf("package %.0f MiB, %d rounds, in the wizard on its download page\n", mib, kRounds);
+  for (int round = 0; round < kRounds; ++round)
+    std::printf("round %d: wizard %.3f s (%.0f MiB/s), bare loop %.3f s (%.0f MiB/s)\n", round + 1, in_wizard[round],
+                mib / in_wizard[round], bare[round], mib / bare[round]);
+  std::printf("median: wizard %.0f MiB/s, bare loop %.0f MiB/s, ratio %.3f\n", mib / median(in_wizard),
+              mib / median(bare), median(bare) / median(in_wizard));
+  std::printf("best: wizard %.0f MiB/s, bare loop %.0f MiB/s\n",
+              mib / *std::min_element(in_wizard.begin(), in_wizard.end()),
+              mib / *std::min_element(bare.begin(), bare.end()));
+  std::printf("wizard peak private bytes: %.1f MiB after 16 MiB, %.1f MiB after %.0f MiB\n",
+              static_cast<double>(after_small.PeakPagefileUsage) / kMiB,
+              static_cast<double>(after_big.PeakPagefileUsage) / kMiB, mib);
 }
 
 }  // namespace
