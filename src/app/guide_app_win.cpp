@@ -53,6 +53,7 @@ BOOL CGuideApp::InitInstance() {
   StartupMark("command line and rights checked");
 
   CMainDlg dialog(registry_, &language_manager_);
+  StartupMark("dialog object made");
   dialog.DoModal();
   return FALSE;
 }

@@ -1,4 +1,4 @@
-// Time from process start to the visible first page of the wizard, against
+// Time from process start to the painted first page of the wizard, against
 // two programs of ours started the same way in the same run: an empty dialog
 // (the platform's floor under Wine) and the same dialog after it has started
 // the platform parts the wizard starts (common controls, COM, GDI+, the
@@ -64,24 +64,28 @@ double Median(std::vector<double> values) {
 
 double Best(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
-// The wizard's first page: the language page, or the already-installed page
-// when an earlier installation is registered (as after tools/demo.sh).
+// Shown and painted: nothing of the window awaits painting.
+bool Painted(HWND window) { return window && IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE); }
+
+// The wizard's first page, painted: the language page, or the
+// already-installed page when an earlier installation is registered (as
+// after tools/demo.sh).
 const char* g_first_page = "none";
 bool WizardFirstPageShown(DWORD pid) {
   HWND dialog = FindProcessWindow(pid, kWizardTitle);
-  if (!dialog) return false;
-  if (ControlVisible(dialog, IDC_LANG_ENGLISH)) {
+  if (!Painted(dialog)) return false;
+  if (ControlVisible(dialog, IDC_LANG_ENGLISH) && Painted(GetDlgItem(dialog, IDC_LANG_ENGLISH))) {
     g_first_page = "the language page";
     return true;
   }
-  if (ControlVisible(dialog, IDC_ALREADY_INSTALLED)) {
+  if (ControlVisible(dialog, IDC_ALREADY_INSTALLED) && Painted(GetDlgItem(dialog, IDC_ALREADY_INSTALLED))) {
     g_first_page = "the already-installed page";
     return true;
   }
   return false;
 }
 
-bool MinimalDialogShown(DWORD pid) { return FindProcessWindow(pid, L"Minimal Dialog") != nullptr; }
+bool MinimalDialogShown(DWORD pid) { return Painted(FindProcessWindow(pid, L"Minimal Dialog")); }
 
 TEST(StartupBench, DISABLED_FirstPageAgainstTheFloors) {
   std::vector<double> wizard, floor, platform;
