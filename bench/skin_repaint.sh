@@ -2,9 +2,11 @@
 # A full repaint of the wizard under Wine (the background erased and composed,
 # every visible control painted) on the download page while the banner fades,
 # against an empty dialog of the same size repainted the same way in the same
-# run. Then a second run with GDI+'s calls traced counts what the installer
-# decodes and draws during repaints: pictures are decoded once, when loaded,
-# never while painting.
+# run, and each window's share. Then a second run with GDI+'s calls traced
+# counts what the installer decodes and draws through GDI+ during repaints:
+# a picture is decoded once, when first drawn (so only pictures drawn for the
+# first time between the marks are decoded there), and pictures drawn at
+# their own size go through GDI, not GDI+.
 #   bench/skin_repaint.sh            (builds if needed, runs on a virtual display)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,6 +38,6 @@ between=$(sed -n '/^MARK repaints begin/,/^MARK repaints end/p' "$trace")
 count() { grep -c ":$1" <<<"$between" || true; }
 decoded=$(( $(count GdipCreateBitmapFromStream) + $(count GdipLoadImageFromStream) ))
 drawn=$(( $(count GdipDrawImageRectI) + $(count GdipDrawImageRectRectI) + $(count GdipFillRectangleI) ))
-echo "$(grep -E '^repaints between the marks' "$trace"): pictures decoded $decoded, picture draw calls $drawn"
+echo "$(grep -E '^repaints between the marks' "$trace"): pictures decoded $decoded, GDI+ picture draw calls $drawn"
 echo "pictures decoded before the marks (start-up): $(sed '/^MARK repaints begin/q' "$trace" | grep -c ':GdipCreateBitmapFromStream' || true)"
 wineserver -k 2>/dev/null || true

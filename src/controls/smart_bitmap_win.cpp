@@ -276,6 +276,11 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
 
 void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
   if (IsEmpty()) return;
+  if (percent == 0 && PrepareGdiForm()) {
+    // Opaque: the same pixels as DrawAt, without GDI+'s colour matrix.
+    DrawAt(x, y, dc);
+    return;
+  }
   Graphics graphics(dc);
   if (!graphics.get()) return;
   Gdiplus::ColorMatrix matrix{};

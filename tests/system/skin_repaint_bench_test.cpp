@@ -61,6 +61,7 @@ class WindowTree {
     EnumChildWindows(top, &AddVisible, reinterpret_cast<LPARAM>(&windows_));
   }
   HWND top() const { return windows_.front(); }
+  const std::vector<HWND>& windows() const { return windows_; }
   std::size_t size() const { return windows_.size(); }
   bool AwaitsPainting() const {
     for (HWND window : windows_)
@@ -108,9 +109,29 @@ double Quantile(std::vector<double> values, double q) {
 }
 
 void Report(const char* what, const std::vector<double>& values) {
-  std::printf("  %-5s median %6.2f ms, quartiles %6.2f to %6.2f ms, best %6.2f ms (%zu repaints)\n", what,
-              Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75), Quantile(values, 0),
-              values.size());
+  std::printf(
+      "  %-5s median %6.2f ms, quartiles %6.2f to %6.2f ms, 90th percentile %6.2f ms, best %6.2f ms (%zu repaints)\n",
+      what, Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75), Quantile(values, 0.9),
+      Quantile(values, 0), values.size());
+}
+
+// Each window of the tree repainted alone (sent, without its children),
+// median milliseconds: where a full repaint's time goes.
+void ReportPerWindow(const WindowTree& tree) {
+  constexpr int kRepaints = 60;
+  std::printf("each window repainted alone (sent), median:\n");
+  for (HWND window : tree.windows()) {
+    std::vector<double> times;
+    for (int i = 0; i < kRepaints; ++i) {
+      const double start = NowMs();
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      Fence(window);
+      times.push_back(NowMs() - start);
+    }
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    std::printf("  %6.2f ms  id %d (%ls)\n", Quantile(times, 0.5), GetDlgCtrlID(window), name);
+  }
 }
 
 // The wizard on the download page, the package held at half.
@@ -165,6 +186,16 @@ TEST(SkinRepaintBench, DISABLED_FullRepaintOfTheDownloadPageWhileTheBannerFades)
   const WindowTree floor(empty_dialog);
   Timings empty_timings;
   for (int i = 0; i < 2 * kStillRepaints; ++i) empty_timings.Add(floor);
+  empty.Kill();
+
+  // The same dialog holding plain controls like those of the download page.
+  ChildProcess with_controls = ChildProcess::Start(FixturePath(L"minimal_dialog.exe"), L"controls");
+  HWND controls_dialog = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] { return (controls_dialog = FindProcessWindow(with_controls.id(), L"Minimal Dialog")) != nullptr; }));
+  const WindowTree controls_floor(controls_dialog);
+  Timings controls_timings;
+  for (int i = 0; i < 2 * kStillRepaints; ++i) controls_timings.Add(controls_floor);
 
   RECT client{};
   GetClientRect(wizard.top(), &client);
@@ -172,6 +203,13 @@ TEST(SkinRepaintBench, DISABLED_FullRepaintOfTheDownloadPageWhileTheBannerFades)
               client.bottom, wizard.size());
   std::printf("median: full repaint of the download page while the banner fades %.2f ms (own thread), %.2f ms (sent)\n",
               Quantile(fading.own, 0.5), Quantile(fading.sent, 0.5));
+  std::printf(
+      "median ratio to the empty dialog: while the banner fades %.1f (own), %.1f (sent); without a fade %.1f (own), "
+      "%.1f (sent)\n",
+      Quantile(fading.own, 0.5) / Quantile(empty_timings.own, 0.5),
+      Quantile(fading.sent, 0.5) / Quantile(empty_timings.sent, 0.5),
+      Quantile(still.own, 0.5) / Quantile(empty_timings.own, 0.5),
+      Quantile(still.sent, 0.5) / Quantile(empty_timings.sent, 0.5));
   std::printf("while the banner fades (%d fades):\n", kFades);
   Report("own", fading.own);
   Report("sent", fading.sent);
@@ -181,6 +219,10 @@ TEST(SkinRepaintBench, DISABLED_FullRepaintOfTheDownloadPageWhileTheBannerFades)
   std::printf("empty dialog of the same size:\n");
   Report("own", empty_timings.own);
   Report("sent", empty_timings.sent);
+  std::printf("the same dialog with %zu plain windows (buttons, a progress bar, statics):\n", controls_floor.size());
+  Report("own", controls_timings.own);
+  Report("sent", controls_timings.sent);
+  ReportPerWindow(wizard);
 }
 
 // Repaints between two marks, for a run that traces GDI+'s calls: the script
