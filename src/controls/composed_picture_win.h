@@ -6,7 +6,7 @@
 // of one copy.
 #include <windows.h>
 
-#include "platform/win/gdi_handles_win.h"
+#include "controls/mem_dc_win.h"
 
 namespace zantu {
 
@@ -14,33 +14,34 @@ class ComposedPicture {
  public:
   // Copies the picture of `key` (width x height) to (0, 0) of `dc`; first
   // composes it with compose(memory_dc) when the key or the size differ from
-  // the kept one. Composes and copies straight onto `dc` when no bitmap can
-  // be made.
+  // the kept one, or it was forgotten. Composes straight onto `dc` when no
+  // bitmap can be made.
   template <typename Compose>
   void Draw(HDC dc, int key, int width, int height, Compose&& compose) {
-    ScopedMemoryDc memory(CreateCompatibleDC(dc));
-    if (!memory) return;
-    if (!bitmap_ || key != key_ || width != width_ || height != height_) {
-      bitmap_.reset(CreateCompatibleBitmap(dc, width, height));
-      if (!bitmap_) {
-        compose(dc);
-        return;
-      }
-      ScopedSelectObject selection(memory.get(), bitmap_.get());
-      compose(memory.get());
+    const bool fits = composed_ && key == key_ && width == width_ && height == height_;
+    HDC memory = surface_.Prepare(dc, width, height);
+    if (!memory) {
+      composed_ = false;
+      compose(dc);
+      return;
+    }
+    if (!fits) {
+      PatBlt(memory, 0, 0, width, height, BLACKNESS);  // as a new bitmap starts
+      compose(memory);
+      composed_ = true;
       key_ = key;
       width_ = width;
       height_ = height;
     }
-    ScopedSelectObject selection(memory.get(), bitmap_.get());
-    BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
   }
 
   // The next Draw composes again (a picture it is made of has changed).
-  void Forget() { bitmap_.reset(); }
+  void Forget() { composed_ = false; }
 
  private:
-  ScopedBitmap bitmap_;
+  OffscreenSurface surface_;
+  bool composed_ = false;
   int key_ = 0;
   int width_ = 0;
   int height_ = 0;

@@ -15,7 +15,26 @@ bool IsDialogWindow(HWND window) {
 
 }  // namespace
 
-CMemDC::CMemDC(HDC target, const RECT* rect) : target_(target) {
+OffscreenSurface::~OffscreenSurface() {
+  if (memory_ && previous_bitmap_) SelectObject(memory_.get(), previous_bitmap_);
+}
+
+HDC OffscreenSurface::Prepare(HDC target, int width, int height) {
+  if (memory_ && bitmap_ && width == width_ && height == height_) return memory_.get();
+  if (memory_ && previous_bitmap_) SelectObject(memory_.get(), previous_bitmap_);
+  previous_bitmap_ = nullptr;
+  bitmap_.reset();
+  if (!memory_) memory_.reset(CreateCompatibleDC(target));
+  if (!memory_) return nullptr;
+  bitmap_.reset(CreateCompatibleBitmap(target, width, height));
+  if (!bitmap_) return nullptr;
+  previous_bitmap_ = SelectObject(memory_.get(), bitmap_.get());
+  width_ = width;
+  height_ = height;
+  return memory_.get();
+}
+
+CMemDC::CMemDC(HDC target, const RECT* rect, OffscreenSurface* surface) : target_(target) {
   off_screen_ = GetDeviceCaps(target, TECHNOLOGY) != DT_RASPRINTER;
   if (rect) {
     rect_ = *rect;
@@ -23,18 +42,25 @@ CMemDC::CMemDC(HDC target, const RECT* rect) : target_(target) {
     GetClipBox(target, &rect_);
   }
   if (off_screen_) {
-    memory_.reset(CreateCompatibleDC(target));
     RECT device = rect_;
     LPtoDP(target, reinterpret_cast<POINT*>(&device), 2);
-    bitmap_.reset(CreateCompatibleBitmap(target, device.right - device.left, device.bottom - device.top));
-    if (memory_ && bitmap_) previous_bitmap_ = SelectObject(memory_.get(), bitmap_.get());
-    SetMapMode(memory_.get(), GetMapMode(target));
+    const int width = device.right - device.left;
+    const int height = device.bottom - device.top;
+    if (surface) {
+      memory_dc_ = surface->Prepare(target, width, height);
+    } else {
+      memory_.reset(CreateCompatibleDC(target));
+      bitmap_.reset(CreateCompatibleBitmap(target, width, height));
+      if (memory_ && bitmap_) previous_bitmap_ = SelectObject(memory_.get(), bitmap_.get());
+      memory_dc_ = memory_.get();
+    }
+    SetMapMode(memory_dc_, GetMapMode(target));
     SIZE extent{};
     GetWindowExtEx(target, &extent);
-    SetWindowExtEx(memory_.get(), extent.cx, extent.cy, nullptr);
+    SetWindowExtEx(memory_dc_, extent.cx, extent.cy, nullptr);
     GetViewportExtEx(target, &extent);
-    SetViewportExtEx(memory_.get(), extent.cx, extent.cy, nullptr);
-    SetWindowOrgEx(memory_.get(), rect_.left, rect_.top, nullptr);
+    SetViewportExtEx(memory_dc_, extent.cx, extent.cy, nullptr);
+    SetWindowOrgEx(memory_dc_, rect_.left, rect_.top, nullptr);
   }
   FillBackground();
 }
@@ -57,10 +83,10 @@ void CMemDC::FillBackground() {
 }
 
 CMemDC::~CMemDC() {
-  if (off_screen_ && memory_) {
-    BitBlt(target_, rect_.left, rect_.top, rect_.right - rect_.left, rect_.bottom - rect_.top, memory_.get(),
-           rect_.left, rect_.top, SRCCOPY);
-    if (previous_bitmap_) SelectObject(memory_.get(), previous_bitmap_);
+  if (off_screen_ && memory_dc_) {
+    BitBlt(target_, rect_.left, rect_.top, rect_.right - rect_.left, rect_.bottom - rect_.top, memory_dc_, rect_.left,
+           rect_.top, SRCCOPY);
+    if (memory_ && previous_bitmap_) SelectObject(memory_.get(), previous_bitmap_);
   }
 }
 

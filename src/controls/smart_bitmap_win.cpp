@@ -11,8 +11,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/win/gdi_handles_win.h"
-
 namespace zantu {
 namespace {
 
@@ -190,12 +188,25 @@ bool SmartBitmap::PrepareGdiForm() const {
                 static_cast<const std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(data.Stride) * y, row);
   gp::GdipBitmapUnlockBits(image_, &data);
   GdiFlush();
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) {
+    DeleteObject(dib);
+    return false;
+  }
+  gdi_form_dc_previous_ = SelectObject(dc, dib);
+  gdi_form_dc_ = dc;
   gdi_form_ = dib;
   gdi_form_alpha_ = alpha;
   return true;
 }
 
 void SmartBitmap::Release() {
+  if (gdi_form_dc_) {
+    SelectObject(gdi_form_dc_, gdi_form_dc_previous_);
+    DeleteDC(gdi_form_dc_);
+  }
+  gdi_form_dc_ = nullptr;
+  gdi_form_dc_previous_ = nullptr;
   if (gdi_form_) DeleteObject(gdi_form_);
   gdi_form_ = nullptr;
   gdi_form_tried_ = false;
@@ -234,17 +245,13 @@ void SmartBitmap::DrawInRect(const RECT& rect, HDC dc) {
 void SmartBitmap::DrawSized(int x, int y, int width, int height, HDC dc) {
   if (IsEmpty() || !dc) return;
   if (width == width_ && height == height_ && PrepareGdiForm()) {
-    ScopedMemoryDc source(CreateCompatibleDC(dc));
-    if (source) {
-      ScopedSelectObject selection(source.get(), gdi_form_);
-      if (gdi_form_alpha_) {
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        GdiAlphaBlend(dc, x, y, width, height, source.get(), 0, 0, width, height, blend);
-      } else {
-        BitBlt(dc, x, y, width, height, source.get(), 0, 0, SRCCOPY);
-      }
-      return;
+    if (gdi_form_alpha_) {
+      const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+      GdiAlphaBlend(dc, x, y, width, height, gdi_form_dc_, 0, 0, width, height, blend);
+    } else {
+      BitBlt(dc, x, y, width, height, gdi_form_dc_, 0, 0, SRCCOPY);
     }
+    return;
   }
   Graphics graphics(dc);
   if (graphics.get()) gp::GdipDrawImageRectI(graphics.get(), image_, x, y, width, height);

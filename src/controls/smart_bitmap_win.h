@@ -96,6 +96,10 @@ class SmartBitmap {
   // The GDI form: 32 bits per pixel, top-down, pre-multiplied when the
   // picture has alpha.
   mutable HBITMAP gdi_form_ = nullptr;
+  // A memory context holding gdi_form_ for as long as it exists: making one
+  // per draw costs more under Wine than the draw.
+  mutable HDC gdi_form_dc_ = nullptr;
+  mutable HGDIOBJ gdi_form_dc_previous_ = nullptr;
   mutable bool gdi_form_tried_ = false;
   mutable bool gdi_form_alpha_ = false;
 };

@@ -114,7 +114,7 @@ CTextProgressCtrl::Look CTextProgressCtrl::CurrentLook(const ProgressLayout& lay
 }
 
 bool CTextProgressCtrl::StripsFit(const Rect& client) const {
-  return empty_strip_ && full_strip_ && strip_width_ == client.right && strip_height_ == client.bottom;
+  return strip_width_ == client.right && strip_height_ == client.bottom && strip_width_ > 0;
 }
 
 void CTextProgressCtrl::DrawTrack(HDC dc, const Rect& r) {
@@ -124,25 +124,16 @@ void CTextProgressCtrl::DrawTrack(HDC dc, const Rect& r) {
 }
 
 void CTextProgressCtrl::ComposeStrips(HDC background, const Rect& r) {
-  empty_strip_.reset(CreateCompatibleBitmap(background, r.right, r.bottom));
-  full_strip_.reset(CreateCompatibleBitmap(background, r.right, r.bottom));
-  ScopedMemoryDc strip(CreateCompatibleDC(background));
-  if (!empty_strip_ || !full_strip_ || !strip) {
-    empty_strip_.reset();
-    full_strip_.reset();
-    return;
-  }
-  {
-    ScopedSelectObject selection(strip.get(), empty_strip_.get());
-    FillWhite(strip.get(), r);
-    DrawTrack(strip.get(), r);
-  }
-  {
-    ScopedSelectObject selection(strip.get(), full_strip_.get());
-    BitBlt(strip.get(), 0, 0, r.right, r.bottom, background, 0, 0, SRCCOPY);
-    DrawTrack(strip.get(), r);
-    fill_.DrawRepeated(r.left + kProgressEndWidth, r.right, kProgressFillTop, strip.get());
-  }
+  strip_width_ = 0;
+  strip_height_ = 0;
+  HDC empty = empty_strip_.Prepare(background, r.right, r.bottom);
+  HDC full = full_strip_.Prepare(background, r.right, r.bottom);
+  if (!empty || !full) return;
+  FillWhite(empty, r);
+  DrawTrack(empty, r);
+  BitBlt(full, 0, 0, r.right, r.bottom, background, 0, 0, SRCCOPY);
+  DrawTrack(full, r);
+  fill_.DrawRepeated(r.left + kProgressEndWidth, r.right, kProgressFillTop, full);
   strip_width_ = r.right;
   strip_height_ = r.bottom;
 }
@@ -164,7 +155,7 @@ void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
       state_.text_colour == kDefaultColour ? GetSysColor(COLOR_WINDOWTEXT) : state_.text_colour;
   const COLORREF text_over_bar_colour =
       state_.text_over_bar_colour == kDefaultColour ? GetSysColor(COLOR_WINDOW) : state_.text_over_bar_colour;
-  CMemDC memory(paint_dc, &client);
+  CMemDC memory(paint_dc, &client, &surface_);
   HDC dc = memory.dc();
 
   auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
@@ -174,14 +165,9 @@ void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
   const bool strips = !state_.marquee && r.left == 0 && r.top == 0 && track_.Width() == 1 && fill_.Width() == 1;
   if (strips && !StripsFit(r)) ComposeStrips(dc, r);  // the memory context holds only the background yet
   if (strips && StripsFit(r)) {
-    ScopedMemoryDc strip(CreateCompatibleDC(dc));
     const int edge = std::clamp(layout.filled.right, 0, r.right);
-    {
-      ScopedSelectObject selection(strip.get(), full_strip_.get());
-      BitBlt(dc, 0, 0, edge, r.bottom, strip.get(), 0, 0, SRCCOPY);
-    }
-    ScopedSelectObject selection(strip.get(), empty_strip_.get());
-    BitBlt(dc, edge, 0, r.right - edge, r.bottom, strip.get(), edge, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, edge, r.bottom, full_strip_.Prepare(dc, r.right, r.bottom), 0, 0, SRCCOPY);
+    BitBlt(dc, edge, 0, r.right - edge, r.bottom, empty_strip_.Prepare(dc, r.right, r.bottom), edge, 0, SRCCOPY);
   } else {
     FillWhite(dc, layout.rest);
     if (state_.marquee) FillWhite(dc, layout.before);

@@ -9,10 +9,10 @@
 
 #include <string>
 
+#include "controls/mem_dc_win.h"
 #include "controls/progress_layout.h"
 #include "controls/progress_state.h"
 #include "controls/smart_bitmap_win.h"
-#include "platform/win/gdi_handles_win.h"
 #include "platform/win/subclassed_window_win.h"
 
 namespace zantu {
@@ -62,9 +62,10 @@ class CTextProgressCtrl : public SubclassedWindow {
 
   Look painted_;  // the look of the last paint on the screen
   bool painted_valid_ = false;
-  ScopedBitmap empty_strip_;
-  ScopedBitmap full_strip_;
-  int strip_width_ = 0;
+  OffscreenSurface surface_;  // the off-screen picture of each paint
+  OffscreenSurface empty_strip_;
+  OffscreenSurface full_strip_;
+  int strip_width_ = 0;  // the size the strips were composed for; 0: none
   int strip_height_ = 0;
 
   ProgressState state_;
