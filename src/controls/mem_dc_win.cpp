@@ -62,18 +62,27 @@ CMemDC::CMemDC(HDC target, const RECT* rect, OffscreenSurface* surface) : target
     SetViewportExtEx(memory_dc_, extent.cx, extent.cy, nullptr);
     SetWindowOrgEx(memory_dc_, rect_.left, rect_.top, nullptr);
   }
-  FillBackground();
+  FillBackground(surface);
 }
 
-void CMemDC::FillBackground() {
+void CMemDC::FillBackground(OffscreenSurface* surface) {
   HDC dc = this->dc();
-  HWND window = WindowFromDC(target_);
-  if (window && IsDialogWindow(window)) {
+  OffscreenSurface::WindowBackground found;
+  if (surface && surface->background_) {
+    found = *surface->background_;
+  } else {
+    HWND window = WindowFromDC(target_);
+    found.has_window = window != nullptr;
+    found.dialog = window && IsDialogWindow(window);
+    // A class brush may also be a system colour index + 1, which FillRect accepts.
+    found.class_brush = window ? reinterpret_cast<HBRUSH>(GetClassLongPtrW(window, GCLP_HBRBACKGROUND)) : nullptr;
+    if (surface && found.has_window) surface->background_ = found;
+  }
+  if (found.dialog) {
     FillRect(dc, &rect_, GetSysColorBrush(COLOR_BTNFACE));
     return;
   }
-  // A class brush may also be a system colour index + 1, which FillRect accepts.
-  auto* class_brush = window ? reinterpret_cast<HBRUSH>(GetClassLongPtrW(window, GCLP_HBRBACKGROUND)) : nullptr;
+  auto* class_brush = found.class_brush;
   if (class_brush) {
     FillRect(dc, &rect_, class_brush);
     return;

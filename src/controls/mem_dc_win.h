@@ -3,13 +3,16 @@
 // copied to the screen in one step when the context goes, so nothing flickers.
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/win/gdi_handles_win.h"
 
 namespace zantu {
 
 // The memory context and bitmap of a window's CMemDC, kept from one paint to
 // the next: under Wine making them costs more than the rest of a small
-// control's paint (about 0.2 ms against 0.05 ms).
+// control's paint (about 0.2 ms against 0.05 ms). A surface serves one
+// window, whose class (dialog or not, background brush) it looks up once.
 class OffscreenSurface {
  public:
   OffscreenSurface() = default;
@@ -22,11 +25,19 @@ class OffscreenSurface {
   HDC Prepare(HDC target, int width, int height);
 
  private:
+  friend class CMemDC;
+  struct WindowBackground {
+    bool has_window = false;
+    bool dialog = false;
+    HBRUSH class_brush = nullptr;
+  };
+
   ScopedMemoryDc memory_;
   ScopedBitmap bitmap_;
   HGDIOBJ previous_bitmap_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  std::optional<WindowBackground> background_;
 };
 
 // For a paint handler. Covers `rect` (logical units; null: the target's clip
@@ -48,7 +59,7 @@ class CMemDC {
   const RECT& rect() const { return rect_; }
 
  private:
-  void FillBackground();
+  void FillBackground(OffscreenSurface* surface);
 
   bool off_screen_ = false;
   ScopedBitmap bitmap_;

@@ -48,7 +48,13 @@ CTextProgressCtrl::CTextProgressCtrl() {
 
 CTextProgressCtrl::~CTextProgressCtrl() = default;
 
-void CTextProgressCtrl::PreSubclassWindow() { state_.marquee = HasMarqueeStyle(hwnd()); }
+void CTextProgressCtrl::PreSubclassWindow() {
+  state_.marquee = HasMarqueeStyle(hwnd());
+  const int length = GetWindowTextLengthW(hwnd());
+  text_.assign(static_cast<std::size_t>(length) + 1, L'\0');
+  text_.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text_.data(), length + 1)));
+  font_ = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+}
 
 LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const bool on_screen = message == WM_PAINT && !wparam;
@@ -56,6 +62,14 @@ LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lpa
   switch (message) {
     case WM_ERASEBKGND:
       return TRUE;
+    case WM_SETTEXT: {
+      const LRESULT result = DefaultProc(message, wparam, lparam);
+      if (result) text_ = lparam ? reinterpret_cast<const wchar_t*>(lparam) : L"";
+      return result;
+    }
+    case WM_SETFONT:
+      font_ = reinterpret_cast<HFONT>(wparam);
+      return DefaultProc(message, wparam, lparam);
     case WM_TIMER:
       if (wparam == kMarqueeTimer) {
         OnMarqueeTimer();
@@ -105,12 +119,9 @@ ProgressLayout CTextProgressCtrl::CurrentLayout() const {
 
 CTextProgressCtrl::Look CTextProgressCtrl::CurrentLook(const ProgressLayout& layout) const {
   if (!layout.draws) return {};
-  const int length = GetWindowTextLengthW(hwnd());
-  std::wstring window_text(static_cast<std::size_t>(length) + 1, L'\0');
-  window_text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), window_text.data(), length + 1)));
   return {true, layout.filled.right,
-          ProgressText({reinterpret_cast<const char16_t*>(window_text.data()), window_text.size()},
-                       state_.show_percent != 0, layout.fraction)};
+          ProgressText({reinterpret_cast<const char16_t*>(text_.data()), text_.size()}, state_.show_percent != 0,
+                       layout.fraction)};
 }
 
 bool CTextProgressCtrl::StripsFit(const Rect& client) const {
@@ -158,7 +169,7 @@ void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
   CMemDC memory(paint_dc, &client, &surface_);
   HDC dc = memory.dc();
 
-  auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+  HFONT font = font_;
   if (!font) font = reinterpret_cast<HFONT>(SendMessageW(GetParent(hwnd()), WM_GETFONT, 0, 0));
   ScopedSelectObject selected_font(dc, font);
 

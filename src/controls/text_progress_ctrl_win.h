@@ -60,6 +60,11 @@ class CTextProgressCtrl : public SubclassedWindow {
   void DrawTrack(HDC dc, const Rect& client);
   void OnMarqueeTimer();
 
+  // The window text and the control's own font, kept as WM_SETTEXT and
+  // WM_SETFONT set them: under Wine asking the common control for either
+  // costs about 0.1 ms, more than deciding whether to repaint.
+  std::wstring text_;
+  HFONT font_ = nullptr;
   Look painted_;  // the look of the last paint on the screen
   bool painted_valid_ = false;
   OffscreenSurface surface_;  // the off-screen picture of each paint
