@@ -100,8 +100,23 @@ LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lpa
   }
   const bool moves = message == PBM_SETPOS || message == PBM_DELTAPOS || message == PBM_STEPIT;
   if (reply->repaint && !(moves && painted_valid_ && !state_.marquee && CurrentLook(CurrentLayout()) == painted_))
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RepaintNow();
   return static_cast<LRESULT>(reply->result);
+}
+
+void CTextProgressCtrl::RepaintNow() {
+  // With nothing else waiting to be painted, the erase would draw nothing
+  // (WM_ERASEBKGND is answered without painting) and the paint covers the
+  // whole client area: painting straight onto the window's context gives the
+  // same pixels at once, without the invalidation's round trips.
+  if (IsWindowVisible(hwnd()) && !GetUpdateRect(hwnd(), nullptr, FALSE)) {
+    ScopedGetDc dc(hwnd());
+    if (dc.get()) {
+      Paint(dc.get(), true);
+      return;
+    }
+  }
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CTextProgressCtrl::OnMarqueeTimer() {

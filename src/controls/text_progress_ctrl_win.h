@@ -50,6 +50,8 @@ class CTextProgressCtrl : public SubclassedWindow {
   ProgressLayout CurrentLayout() const;
   Look CurrentLook(const ProgressLayout& layout) const;
   void Paint(HDC dc, bool on_screen);
+  // The immediate, synchronous repaint of the table's messages.
+  void RepaintNow();
   // The track without the fill (over white) and with the fill over its whole
   // length, composed once per size: a paint copies the columns left of the
   // fill's edge from the one and the rest from the other. Only when the
