@@ -70,6 +70,41 @@ TEST_F(ProgressTest, HalfWayTheFillEndsAt189PixelsAndTheTextChangesColourThere) 
   EXPECT_FALSE(canvas.Contains(kOverFill, 189, 0, kWidth, kHeight));
 }
 
+// What the window shows on the screen at one pixel.
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  HDC dc = GetDC(window);
+  const COLORREF pixel = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return pixel;
+}
+
+void MarkOnScreen(HWND window, const RECT& where, COLORREF colour) {
+  HDC dc = GetDC(window);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &where, brush);
+  DeleteObject(brush);
+  ReleaseDC(window, dc);
+}
+
+TEST_F(ProgressTest, APositionThatChangesNoPixelIsNotRepaintedAndAChangeIsPaintedAtOnce) {
+  ASSERT_TRUE(IsWindowVisible(bar_window_));
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  constexpr RECT kMarked = {330, 6, 340, 16};  // over the track, clear of the text
+  Send(PBM_SETRANGE32, 0, 100000);
+  Send(PBM_SETPOS, 50000);  // the fill ends at 189, the text reads 50%
+  ASSERT_EQ(ScreenPixel(bar_window_, 335, 10), kTrack);
+
+  MarkOnScreen(bar_window_, kMarked, kMark);
+  Send(PBM_SETPOS, 50010);  // the same edge and text: nothing to repaint
+  EXPECT_EQ(ScreenPixel(bar_window_, 335, 10), kMark);
+  EXPECT_EQ(Send(PBM_GETPOS), 50010);
+
+  Send(PBM_SETPOS, 60000);  // a new edge and text: painted before the message returns
+  EXPECT_EQ(ScreenPixel(bar_window_, 335, 10), kTrack);
+  EXPECT_EQ(ScreenPixel(bar_window_, 226, 12), kFill);
+  EXPECT_EQ(ScreenPixel(bar_window_, 227, 12), kTrack);
+}
+
 TEST_F(ProgressTest, EmptyRangeDrawsNothing) {
   Send(PBM_SETRANGE32, 5, 5);
   Canvas canvas(kWidth, kHeight, RGB(1, 2, 3));

@@ -118,6 +118,35 @@ TEST(SmartBitmap, MissingResourceKeepsThePictureAndCorruptBytesEmptyTheHolder) {
   EXPECT_EQ(empty.Pixel(0, 0), kBackground);
 }
 
+// Decoding when first needed gives what decoding at once gives: a missing
+// resource keeps the picture, corrupt bytes empty the holder (when it is
+// first drawn or measured), good bytes draw the same pixels.
+TEST(SmartBitmap, DecodingWhenFirstNeededFollowsTheSameRules) {
+  const std::string corrupt = "\x89PNG\r\n\x1a\n this is not a picture";
+  const PngModule module({{300, TestPng()}, {303, corrupt}});
+  ASSERT_TRUE(module.get());
+  SmartBitmap at_once;
+  ASSERT_TRUE(at_once.LoadFromResource(module.get(), 300));
+  SmartBitmap later;
+  ASSERT_TRUE(later.LoadFromResourceWhenNeeded(module.get(), 300));
+  EXPECT_FALSE(later.LoadFromResourceWhenNeeded(module.get(), 301));
+  Canvas expected(8, 6, kBackground);
+  Canvas kept(8, 6, kBackground);
+  at_once.DrawAt(0, 0, expected.dc());
+  later.DrawAt(0, 0, kept.dc());
+  EXPECT_EQ(kept.Pixels(), expected.Pixels());
+  EXPECT_EQ(later.Width(), 8);
+
+  EXPECT_TRUE(later.LoadFromResourceWhenNeeded(module.get(), 303));  // found; decoded when needed
+  Canvas empty(8, 6, kBackground);
+  later.DrawAt(0, 0, empty.dc());
+  later.DrawFaded(0, 0, empty.dc(), 0);
+  EXPECT_TRUE(later.IsEmpty());
+  EXPECT_EQ(later.Width(), 0);
+  const Canvas untouched(8, 6, kBackground);
+  EXPECT_EQ(empty.Pixels(), untouched.Pixels());
+}
+
 TEST(SmartBitmap, NullModuleMeansTheResourceModule) {
   const PngModule module({{302, SolidPng(3, 4, Argb(255, 1, 2, 3))}});
   ASSERT_TRUE(module.get());
