@@ -33,6 +33,7 @@
 #include "engine/internet_port.h"
 #include "engine/package_file_win.h"
 #include "res/resource.h"
+#include "support/clock.h"
 #include "support/installer_state.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
@@ -57,16 +58,7 @@ std::size_t PackageMiB() {
   return value.empty() ? 256 : std::stoul(value);
 }
 
-double Now() {
-  static const LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+double Now() { return SecondsNow(); }
 
 // Streams `size` bytes from one reused piece, so the server's memory does not
 // grow with the package. Counts the requests and notes when the last came.

@@ -19,6 +19,7 @@
 
 #include "engine/worker_messages.h"
 #include "skin_session.h"
+#include "support/clock.h"
 
 namespace zantu::systest::skin {
 namespace {
@@ -32,16 +33,7 @@ constexpr DWORD kFenceTimeoutMs = 5000;
 constexpr double kMsPerSecond = 1000.0;
 constexpr UINT kInvalidateAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
 
-double NowMs() {
-  static const LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * kMsPerSecond / static_cast<double>(frequency.QuadPart);
-}
+double NowMs() { return SecondsNow() * kMsPerSecond; }
 
 // Returns once the window's thread has handled everything sent before.
 bool Fence(HWND window) {

@@ -16,6 +16,7 @@
 
 #include "controls/smart_bitmap_win.h"
 #include "res/resource.h"
+#include "support/clock.h"
 #include "support/dialog_driver.h"
 #include "support/installer_state.h"
 #include "support/paths.h"
@@ -29,16 +30,7 @@ constexpr int kBreakdownRounds = 9;
 constexpr int kFirstFlag = 1049;
 constexpr int kLastFlag = 1241;
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+double Now() { return SecondsNow(); }
 
 // Starts the program and returns the seconds until `shown` holds, polling
 // every millisecond; negative on time-out.
