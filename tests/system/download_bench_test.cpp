@@ -122,6 +122,13 @@ bool BareWinInetLoop(const std::wstring& address, const std::wstring& path, std:
   return ok;
 }
 
+// The bare loop writes into the temporary folder too, as the worker does.
+std::wstring BarePath() {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  return std::wstring(temp) + L"zantu-bench-bare.bin";
+}
+
 struct Memory {
   double peak_working_set_mib;
   double peak_private_mib;
@@ -176,10 +183,7 @@ TEST(DownloadBench, DISABLED_WorkerAgainstBareWinInetLoop) {
   PackageServer server(size);
   const std::string address = server.Address();
   const std::wstring wide_address(address.begin(), address.end());
-  // The bare loop writes into the temporary folder too, as the worker does.
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring bare_path = std::wstring(temp) + L"zantu-bench-bare.bin";
+  const std::wstring bare_path = BarePath();
   WorkerTestWindow window;
 
   // Memory first, with a small package, so the peak of the big one shows growth.
@@ -267,9 +271,7 @@ TEST(DownloadBench, DISABLED_WizardDownloadPageAgainstBareWinInetLoop) {
   PackageServer server(small);
   const std::string address = server.Address();
   const std::wstring wide_address(address.begin(), address.end());
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring bare_path = std::wstring(temp) + L"zantu-bench-bare.bin";
+  const std::wstring bare_path = BarePath();
 
   ResetInstallerState();
   const std::wstring copy =
