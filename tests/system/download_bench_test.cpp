@@ -290,7 +290,8 @@ TEST(DownloadBench, DISABLED_WizardDownloadPageAgainstBareWinInetLoop) {
 
   // Memory first, with a small package, so the peak of the big one shows growth.
   ASSERT_GT(WizardDownloadSeconds(dialog, server, IDC_LANG_ENGLISH), 0) << "the small package did not arrive";
-  PROCESS_MEMORY_COUNTERS after_small = {sizeof after_small};
+  PROCESS_MEMORY_COUNTERS after_small{};
+  after_small.cb = sizeof after_small;
   GetProcessMemoryInfo(wizard_process.handle(), &after_small, sizeof after_small);
   server.set_size(size);
 
@@ -309,7 +310,8 @@ TEST(DownloadBench, DISABLED_WizardDownloadPageAgainstBareWinInetLoop) {
     ASSERT_GT(in_wizard.back(), 0) << "round " << round + 1 << ": the licence page did not come back";
     if (round % 2 == 0) run_bare();
   }
-  PROCESS_MEMORY_COUNTERS after_big = {sizeof after_big};
+  PROCESS_MEMORY_COUNTERS after_big{};
+  after_big.cb = sizeof after_big;
   GetProcessMemoryInfo(wizard_process.handle(), &after_big, sizeof after_big);
   wizard_process.Kill();
   for (const auto& file : wizard::NewFiles(packages_before)) DeleteFileW(file.c_str());
