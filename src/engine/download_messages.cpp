@@ -26,6 +26,17 @@ std::u16string TruncatedBodyErrorText(std::uint64_t received, std::uint64_t tota
          u" bytes of the package.";
 }
 
+std::u16string UnsupportedAddressErrorText() { return u"The download address is not an http:// or https:// address."; }
+
+std::u16string CutMessageText(std::u16string text) {
+  if (text.size() <= kMessageTextMostChars) return text;
+  text.resize(kMessageTextMostChars);
+  constexpr char16_t kFirstHighSurrogate = 0xD800;
+  constexpr char16_t kLastHighSurrogate = 0xDBFF;
+  if (text.back() >= kFirstHighSurrogate && text.back() <= kLastHighSurrogate) text.pop_back();
+  return text;
+}
+
 std::u16string UnknownErrorText(std::uint32_t code) {
   return u"The download failed with error " + Decimal(code) + u".";
 }

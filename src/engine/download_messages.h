@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the download failures that the system has no description for. Like
 // the system's own texts of internet errors, they are not localised.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,16 @@ std::u16string MissingLengthErrorText();
 
 // A body that ended before the announced length.
 std::u16string TruncatedBodyErrorText(std::uint64_t received, std::uint64_t total);
+
+// A download address whose scheme is not http:// or https://.
+std::u16string UnsupportedAddressErrorText();
+
+// The most characters a message box of the download shows.
+inline constexpr std::size_t kMessageTextMostChars = 1023;
+
+// The text cut to kMessageTextMostChars characters (a surrogate pair is never
+// split: a high surrogate left last is dropped too).
+std::u16string CutMessageText(std::u16string text);
 
 // An internet or file error for which the system gave no text.
 std::u16string UnknownErrorText(std::uint32_t code);

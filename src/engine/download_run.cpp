@@ -20,12 +20,33 @@ constexpr std::uint32_t kFirstNonSuccessStatus = 300;
 // range does.
 std::int32_t Low32(std::uint64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
 
+bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char16_t c = text[i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool IsDownloadAddress(std::u16string_view address) {
+  return StartsWithIgnoringCase(address, u"http://") || StartsWithIgnoringCase(address, u"https://");
+}
 
 DownloadRun::DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog, std::u16string address)
     : internet_(internet), state_(state), dialog_(dialog), address_(std::move(address)), buffer_(kDownloadBlockSize) {}
 
 DownloadOutcome DownloadRun::Run() {
+  if (!IsDownloadAddress(address_)) {
+    // WinINet would try other schemes (ftp://, file://...) in ways of its own,
+    // some of which wait without a bound.
+    error_text_ = UnsupportedAddressErrorText();
+    dialog_.ShowMessage(error_text_);
+    return DownloadOutcome::kFailed;
+  }
   AttemptEnd end = RunAttempt(InternetAccess::kPreconfigured);
   if (end == AttemptEnd::kInternetError) {
     error_text_.clear();
@@ -41,6 +62,8 @@ DownloadOutcome DownloadRun::Run() {
     case AttemptEnd::kFileError:
       break;
   }
+  // A server's reason phrase or response text may be of any length.
+  error_text_ = CutMessageText(std::move(error_text_));
   dialog_.ShowMessage(error_text_);
   return DownloadOutcome::kFailed;
 }

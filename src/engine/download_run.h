@@ -5,11 +5,14 @@
 // other than 2xx, a response without a usable length, and a body shorter than
 // its announced length (so an error page or a cut-off package is never taken
 // as the package). A package file that cannot be opened or written fails the
-// run at once, and its partial file is deleted.
+// run at once, and its partial file is deleted. An address that is not an
+// http:// or https:// address is not opened at all: the run fails at once with
+// its message. Every message text is cut to kMessageTextMostChars.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/download_state.h"
@@ -19,6 +22,9 @@
 namespace zantu {
 
 inline constexpr std::size_t kDownloadBlockSize = 262144;
+
+// True when the address begins with "http://" or "https://", in any case.
+bool IsDownloadAddress(std::u16string_view address);
 
 enum class DownloadOutcome { kCompleted, kFailed, kStopped };
 

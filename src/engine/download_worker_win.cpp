@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "config/network_bounds_win.h"
 #include "engine/dialog_window_port_win.h"
 #include "engine/download_run.h"
 #include "engine/wininet_download_win.h"
@@ -13,7 +14,7 @@ namespace zantu {
 
 std::uint32_t DownloadWorker(const DownloadJob& job) {
   DialogWindowPort dialog(job.dialog);
-  WinInetDownload internet(ExecutableBaseName());
+  WinInetDownload internet(ExecutableBaseName(), CurrentNetworkBounds().download_stall_ms);
   DownloadRun run(internet, *job.state, dialog, job.address);
   return DownloadWorkerResult(run.Run());
 }

@@ -9,6 +9,7 @@
 #include "engine/install_run.h"
 #include "engine/package_check_win.h"
 #include "engine/process_win.h"
+#include "engine/worker_messages.h"
 
 namespace zantu {
 
@@ -19,14 +20,22 @@ std::uint32_t InstallWorker(const InstallJob& job) {
   Win32Desktop desktop;
   InstallRun run({packages, processes, desktop, dialog},
                  {job.state->PackagePath(), job.trusted_publisher, job.language});
-  return InstallWorkerResult(run.Run());
+  const std::uint32_t result = InstallWorkerResult(run.Run());
+  if (job.running) job.running->store(false);
+  PostMessageW(job.dialog, WM_WIZARD_INSTALL_ENDED, 0, 0);
+  return result;
 }
 
-void StartInstallWorker(InstallJob job) {
+bool StartInstallWorker(InstallJob job) {
+  const std::shared_ptr<std::atomic<bool>> running = job.running;
+  if (running) running->store(true);
   try {
     std::thread([job = std::move(job)] { InstallWorker(job); }).detach();
+    return true;
   } catch (const std::system_error&) {
     // Not started: the wizard stays on page 4 with Cancel usable.
+    if (running) running->store(false);
+    return false;
   }
 }
 

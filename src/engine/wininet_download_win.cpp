@@ -62,7 +62,9 @@ std::optional<std::u16string> QueryHeader(HINTERNET request, DWORD info) {
 
 class WinInetFile : public InternetFilePort {
  public:
-  WinInetFile(WinInetDownload& owner, ScopedInternet file) : owner_(owner), file_(std::move(file)) {}
+  // The request is closed before its connection.
+  WinInetFile(WinInetDownload& owner, ScopedInternet connection, ScopedInternet file)
+      : owner_(owner), connection_(std::move(connection)), file_(std::move(file)) {}
 
   std::optional<std::uint32_t> StatusCode() override {
     DWORD status = 0;
@@ -89,30 +91,93 @@ class WinInetFile : public InternetFilePort {
 
  private:
   WinInetDownload& owner_;
+  ScopedInternet connection_;
   ScopedInternet file_;
 };
 
+// Sets the stall bound as the connect, send and receive time-out of a
+// connection or request handle.
+void SetStallBound(HINTERNET handle, DWORD stall_ms) {
+  if (stall_ms == 0) return;
+  for (const DWORD option :
+       {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+    DWORD value = stall_ms;
+    (void)InternetSetOptionW(handle, option, &value, sizeof value);
+  }
+}
+
+std::wstring Piece(const wchar_t* start, DWORD length) {
+  return start != nullptr ? std::wstring(start, length) : std::wstring();
+}
+
 class WinInetSession : public InternetSessionPort {
  public:
-  WinInetSession(WinInetDownload& owner, ScopedInternet session) : owner_(owner), session_(std::move(session)) {}
+  WinInetSession(WinInetDownload& owner, ScopedInternet session, DWORD stall_ms)
+      : owner_(owner), session_(std::move(session)), stall_ms_(stall_ms) {}
 
+  // What InternetOpenUrlW does for an http or https address, step by step, so
+  // that the stall bound is on the connection before the request is sent:
+  // WinINet does not hand a session's receive time-out down to the connections
+  // that InternetOpenUrlW makes (Wine), and the wait for the headers happens
+  // inside that call.
   std::unique_ptr<InternetFilePort> OpenUrl(const std::u16string& address, std::uint32_t flags) override {
-    ScopedInternet file(InternetOpenUrlW(session_.get(), Wide(address), nullptr, 0, flags, kContext));
+    URL_COMPONENTSW parts = {};
+    parts.dwStructSize = sizeof parts;
+    parts.dwHostNameLength = 1;  // non-zero: point into the address
+    parts.dwUserNameLength = 1;
+    parts.dwPasswordLength = 1;
+    parts.dwUrlPathLength = 1;
+    parts.dwExtraInfoLength = 1;
+    if (!InternetCrackUrlW(Wide(address), static_cast<DWORD>(address.size()), 0, &parts)) {
+      owner_.NoteLastError();
+      return nullptr;
+    }
+    if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) {
+      SetLastError(ERROR_INTERNET_UNRECOGNIZED_SCHEME);
+      owner_.NoteLastError();
+      return nullptr;
+    }
+    const std::wstring host = Piece(parts.lpszHostName, parts.dwHostNameLength);
+    const std::wstring user = Piece(parts.lpszUserName, parts.dwUserNameLength);
+    const std::wstring password = Piece(parts.lpszPassword, parts.dwPasswordLength);
+    std::wstring target =
+        Piece(parts.lpszUrlPath, parts.dwUrlPathLength) + Piece(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+    if (target.empty()) target = L"/";
+
+    ScopedInternet connection(
+        InternetConnectW(session_.get(), host.c_str(), parts.nPort, user.empty() ? nullptr : user.c_str(),
+                         password.empty() ? nullptr : password.c_str(), INTERNET_SERVICE_HTTP, 0, kContext));
+    if (!connection) {
+      owner_.NoteLastError();
+      return nullptr;
+    }
+    SetStallBound(connection.get(), stall_ms_);
+    const DWORD request_flags = flags | (parts.nScheme == INTERNET_SCHEME_HTTPS ? INTERNET_FLAG_SECURE : 0);
+    const wchar_t* accept_types[] = {L"*/*", nullptr};
+    ScopedInternet file(HttpOpenRequestW(connection.get(), nullptr, target.c_str(), nullptr, nullptr, accept_types,
+                                         request_flags, kContext));
     if (!file) {
       owner_.NoteLastError();
       return nullptr;
     }
-    return std::make_unique<WinInetFile>(owner_, std::move(file));
+    SetStallBound(file.get(), stall_ms_);
+    if (!HttpSendRequestW(file.get(), nullptr, 0, nullptr, 0)) {
+      owner_.NoteLastError();
+      return nullptr;
+    }
+    return std::make_unique<WinInetFile>(owner_, std::move(connection), std::move(file));
   }
 
  private:
   WinInetDownload& owner_;
   ScopedInternet session_;
+  DWORD stall_ms_;
 };
 
 }  // namespace
 
-WinInetDownload::WinInetDownload(std::u16string agent) : agent_(std::move(agent)) {}
+WinInetDownload::WinInetDownload(std::u16string agent, std::uint32_t stall_ms)
+    : agent_(std::move(agent)), stall_ms_(stall_ms) {}
 
 void WinInetDownload::NoteLastError() { last_error_text_ = InternetErrorText(GetLastError()); }
 
@@ -122,7 +187,8 @@ std::unique_ptr<InternetSessionPort> WinInetDownload::OpenSession(InternetAccess
     NoteLastError();
     return nullptr;
   }
-  return std::make_unique<WinInetSession>(*this, std::move(session));
+  SetStallBound(session.get(), stall_ms_);
+  return std::make_unique<WinInetSession>(*this, std::move(session), stall_ms_);
 }
 
 }  // namespace zantu

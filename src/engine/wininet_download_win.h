@@ -1,5 +1,6 @@
 #pragma once
 // InternetPort over WinINet. One object per worker; used from that thread only.
+#include <cstdint>
 #include <string>
 
 #include "engine/internet_port.h"
@@ -8,8 +9,10 @@ namespace zantu {
 
 class WinInetDownload : public InternetPort {
  public:
-  // The agent name sent as User-Agent (the executable's base name).
-  explicit WinInetDownload(std::u16string agent);
+  // The agent name sent as User-Agent (the executable's base name). A
+  // connection that is not made, or sends nothing, for stall_ms (a non-zero
+  // bound) fails the call waiting for it with ERROR_INTERNET_TIMEOUT.
+  WinInetDownload(std::u16string agent, std::uint32_t stall_ms);
   std::unique_ptr<InternetSessionPort> OpenSession(InternetAccess access) override;
   std::u16string LastErrorText() override { return last_error_text_; }
 
@@ -19,6 +22,7 @@ class WinInetDownload : public InternetPort {
 
  private:
   std::u16string agent_;
+  std::uint32_t stall_ms_;
   std::u16string last_error_text_;
 };
 

@@ -19,6 +19,11 @@ inline constexpr std::uint32_t WM_WIZARD_PAGE = kWindowMessageUser + 1;
 // returns 0. The board itself drops the request while a fade runs.
 inline constexpr std::uint32_t WM_WIZARD_NEXT_BANNER = kWindowMessageUser + 2;
 
+// WM_WIZARD_INSTALL_ENDED: wParam = 0, lParam = 0. The installation worker
+// has ended (whatever its outcome): the ways out of the wizard, withheld while
+// it ran, are offered again.
+inline constexpr std::uint32_t WM_WIZARD_INSTALL_ENDED = kWindowMessageUser + 3;
+
 // The page the download worker asks for when the package has arrived, and the
 // one the installation worker asks for when the installer has succeeded.
 inline constexpr std::int32_t kPageAfterDownload = 3;

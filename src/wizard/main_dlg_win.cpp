@@ -82,6 +82,9 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       KillTimer(hwnd(), kCountryListTimer);
       AddCountryItems(country_);
       return Answer(0);
+    case WM_WIZARD_INSTALL_ENDED:
+      OfferWaysOut(true);
+      return Answer(0);
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return TRUE;
@@ -292,8 +295,20 @@ void CMainDlg::StartInstallWorker() {
   job.dialog = hwnd();
   job.state = download_state_;
   job.language = language_manager_->Get_Current_Language();
-  zantu::StartInstallWorker(std::move(job));
+  job.running = installer_running_;
+  // Leaving while an earlier edition is removed or the package installs could
+  // leave no edition at all: the ways out wait for the worker's end.
+  OfferWaysOut(false);
+  if (!zantu::StartInstallWorker(std::move(job))) OfferWaysOut(true);
 }
+
+void CMainDlg::OfferWaysOut(bool offered) {
+  if (finishing_) return;
+  EnableWindow(cancel_.hwnd(), offered ? TRUE : FALSE);
+  EnableWindow(close_box_.hwnd(), offered ? TRUE : FALSE);
+}
+
+bool CMainDlg::InstallerRunning() const { return installer_running_->load(); }
 
 void CMainDlg::RunFinishStep() {
   BeginFinishing();
@@ -330,7 +345,7 @@ void CMainDlg::OnCommand(int id, int code) {
       OnBack();
       break;
     case IDC_CANCEL_BUTTON:
-      CancelWizard();
+      if (!InstallerRunning()) CancelWizard();
       break;
     case IDC_ACCEPT:
       OnAcceptClicked();
@@ -354,7 +369,7 @@ void CMainDlg::OnCommand(int id, int code) {
       ApplyUpdateCheckOption();
       break;
     case IDC_CLOSE_BOX:
-      OnCloseBox();
+      if (!InstallerRunning()) OnCloseBox();
       break;
     default:
       if (LanguageForButton(id)) OnLanguageButton(id);
@@ -386,7 +401,7 @@ void CMainDlg::SignalCancel() {
 
 bool CMainDlg::OnSysCommand(WPARAM command) {
   if ((command & kSystemCommandMask) != SC_CLOSE) return false;
-  if (finishing_) return true;
+  if (finishing_ || InstallerRunning()) return true;
   const int answer = MessageBoxW(hwnd(), Wide(language_manager_->Get_Text(ELI_Exit_Question)),
                                  Wide(language_manager_->Get_Text(ELI_Exit_Caption)), kQuestionBox);
   if (answer == IDYES) CancelWizard();

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,11 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void AddBanners(std::span<const PageBanner> banners);
   void StartDownloadWorker();
   void StartInstallWorker();
+  // Enables or disables Cancel and the close box (never again once finishing).
+  void OfferWaysOut(bool offered);
+  // True while the installation worker runs: Cancel, the system close and the
+  // close box then do nothing.
+  bool InstallerRunning() const;
   void RunFinishStep();
   // From here on the ways out and the page buttons do nothing.
   void BeginFinishing();
@@ -132,6 +138,8 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   // CancelFlag, DownloadComplete, PackagePath and PackageFile, shared with the
   // workers, which may outlive the dialog.
   std::shared_ptr<DownloadState> download_state_;
+  // Set by StartInstallWorker, cleared by the worker at its end.
+  std::shared_ptr<std::atomic<bool>> installer_running_ = std::make_shared<std::atomic<bool>>(false);
 
   LicenceBox licence_;
   PngButton next_;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <string>
 
+#include "config/network_bounds.h"
 #include "download_test_window.h"
 #include "engine/download_messages.h"
 #include "engine/download_run.h"
@@ -16,6 +17,7 @@
 #include "engine/package_file_win.h"
 #include "platform/utf16.h"
 #include "platform/win/wide_win.h"
+#include "support/hostile_service.h"
 #include "support/installer_state.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
@@ -169,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NotFound", [](HttpConnection& c) { c.Send(HttpResponse(404, "Not Found", "<html>gone</html>")); },
                     HttpStatusErrorText(404, u"Not Found")},
+        // A reason phrase of any length reaches the message cut to 1,023 characters.
+        FailureCase{"LongReasonPhrase",
+                    [](HttpConnection& c) { c.Send(HttpResponse(404, std::string(5000, 'r'), "<html>gone</html>")); },
+                    CutMessageText(HttpStatusErrorText(404, std::u16string(5000, u'r')))},
         FailureCase{"ServerError",
                     [](HttpConnection& c) { c.Send(HttpResponse(500, "Internal Server Error", "oops")); },
                     HttpStatusErrorText(500, u"Internal Server Error")},
@@ -232,6 +238,71 @@ TEST_F(DownloadWorkerTest, CancelDuringASlowBodyStopsQuietlyAndTheCancelPathDele
   EXPECT_FALSE(PackageExists());
   EXPECT_FALSE(state_->DownloadComplete());
   EXPECT_LT(window_.Values("pos").back(), static_cast<std::int64_t>(kTotal));
+}
+
+// The download with its stall bound shortened for the test: the same worker,
+// a shorter bound.
+class ShortStallTest : public DownloadWorkerTest {
+ protected:
+  static constexpr DWORD kStallMs = 1500;
+  void SetUp() override {
+    SetEnvironmentVariableW(reinterpret_cast<const wchar_t*>(kShortenDownloadStallVariable),
+                            std::to_wstring(kStallMs).c_str());
+  }
+  void TearDown() override {
+    SetEnvironmentVariableW(reinterpret_cast<const wchar_t*>(kShortenDownloadStallVariable), nullptr);
+    DownloadWorkerTest::TearDown();
+  }
+};
+
+// A server that stops sending, before its headers or in the middle of the
+// body: each attempt fails once nothing has come for the bound, and the retry's
+// failure is the message.
+class DownloadStallTest : public ShortStallTest, public ::testing::WithParamInterface<Hostility> {};
+
+TEST_P(DownloadStallTest, EachAttemptEndsAfterTheBoundThenTheMessage) {
+  // Scheduling, connection set-up and the message box.
+  constexpr ULONGLONG kSlackMs = 3000;
+  const std::string body = Body(2 * kBlock);
+  Serve([&](int, HttpConnection& c) { AnswerHostile(GetParam(), Headers(body.size()) + body, c); });
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
+  const ULONGLONG took = GetTickCount64() - start;
+  EXPECT_GE(took, 2 * kStallMs - 100) << "an attempt ended before the bound";
+  EXPECT_LE(took, 2 * kStallMs + kSlackMs);
+  EXPECT_EQ(server_->request_count(), 2u);
+  ASSERT_EQ(window_.message_texts.size(), 1u);
+  EXPECT_FALSE(window_.message_texts[0].empty());
+  EXPECT_TRUE(window_.Values("page").empty());
+  EXPECT_FALSE(state_->DownloadComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, DownloadStallTest, ::testing::Values(Hostility::kHoldOpen, Hostility::kStallMidBody),
+                         [](const auto& info) { return std::string(HostilityName(info.param)); });
+
+// Addresses the download cannot use end with one message, never with a wait:
+// other schemes are refused before WinINet sees them, and what WinINet cannot
+// parse fails both attempts. A silent server stands behind each.
+TEST_F(ShortStallTest, UnusableAddressesEndWithTheMessage) {
+  Serve([](int, HttpConnection& c) { (void)c.Hold(kMostHostileMs); });
+  const std::string port = std::to_string(server_->port());
+  const std::string addresses[] = {
+      "ftp://127.0.0.1:" + port + "/package.msi", "file:///C:/windows/win.ini",
+      "gopher://127.0.0.1:" + port + "/",         "127.0.0.1:" + port + "/package.msi",
+      "http://[::1" + port + "/package.msi",      "http://",
+      "http://127.0.0.1:99999/package.msi",
+  };
+  for (const std::string& address : addresses) {
+    SCOPED_TRACE(address);
+    address_ = address;
+    window_.message_texts.clear();
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
+    EXPECT_LE(GetTickCount64() - start, 2 * kStallMs + 3000);
+    EXPECT_EQ(window_.message_texts.size(), 1u);
+    EXPECT_TRUE(window_.Values("page").empty());
+  }
+  EXPECT_EQ(server_->request_count(), 0u);
 }
 
 class RefusedProxyTest : public DownloadWorkerTest {

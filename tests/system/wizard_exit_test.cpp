@@ -1,16 +1,16 @@
-// The ways out of the wizard under Wine: Cancel on the download, licence,
-// installation and already-installed pages, the confirmed system close, and
-// the small close box, which ends the wizard without the cancel path.
+// The ways out of the wizard under Wine: Cancel on the download, licence and
+// already-installed pages, the confirmed system close, and the small close
+// box, which ends the wizard without the cancel path; none of them while the
+// installer runs on the installation page.
 #include "wizard_session.h"
-// After windows.h:
-#include <commctrl.h>
+
+#include "config/network_bounds.h"
 
 namespace zantu::systest::wizard {
 namespace {
 
 constexpr wchar_t kProductKeyPath[] = L"Software\\ZANTU PC Utilities\\ZANTU PC Cleaner";
 constexpr DWORD kInstallTimeoutMs = 120000;
-constexpr int kInstallProgressMaximum = 140;
 constexpr char kExitQuestion[] = "Do you want to exit?";
 
 std::optional<DWORD> MainDlgMode() { return ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode"); }
@@ -70,6 +70,54 @@ TEST_F(WizardExitTest, CancelDuringTheDownloadDeletesThePartialPackage) {
   EXPECT_FALSE(FileExists(partial));
 }
 
+// A download that stops in the middle of the body, with the stall bound
+// shortened for the test: both attempts wait the bound, then the message
+// comes; the wizard stays on page 2 and Cancel still ends it at once.
+TEST_F(WizardExitTest, StalledDownloadEndsWithTheMessageAndCancelStaysFast) {
+  constexpr DWORD kStallMs = 2000;
+  // Connection set-up, the message box, the scheduler.
+  constexpr ULONGLONG kSlackMs = 4000;
+  constexpr ULONGLONG kCancelMostMs = 3000;
+  SetEnvironmentVariableW(reinterpret_cast<const wchar_t*>(kShortenDownloadStallVariable),
+                          std::to_wstring(kStallMs).c_str());
+  PackageServer server(std::string(1 << 20, 'p'), /*held=*/true);
+  HWND dialog = StartServed(server);
+  SetEnvironmentVariableW(reinterpret_cast<const wchar_t*>(kShortenDownloadStallVariable), nullptr);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 1));
+  const ULONGLONG start = GetTickCount64();
+  ClickControl(dialog, IDC_LANG_ENGLISH);
+  HWND box = WaitForDialog(wizard_.id(), caption_, 2 * kStallMs + kSlackMs);
+  ASSERT_NE(box, nullptr) << "no message within " << 2 * kStallMs + kSlackMs << " ms";
+  const ULONGLONG took = GetTickCount64() - start;
+  EXPECT_GE(took, 2 * kStallMs - 100);
+  EXPECT_FALSE(MessageBoxText(box).empty());
+  EXPECT_EQ(server.requests(), 2u);
+  AnswerMessageBox(box, IDOK);
+  EXPECT_EQ(ShownPage(dialog), 2);
+
+  const ULONGLONG cancelled = GetTickCount64();
+  ClickControl(dialog, IDC_CANCEL_BUTTON);
+  ASSERT_TRUE(Ended());
+  EXPECT_LE(GetTickCount64() - cancelled, kCancelMostMs);
+  EXPECT_EQ(MainDlgMode().value_or(0), 2u);
+}
+
+// A second click on a language button queued behind the first one finds the
+// download page and does nothing there.
+TEST_F(WizardExitTest, SecondQuickClickOnALanguageButtonDoesNothing) {
+  PackageServer server(std::string(1 << 20, 'p'), /*held=*/true);
+  HWND dialog = StartServed(server);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 1));
+  ClickControl(dialog, IDC_LANG_ENGLISH);
+  ClickControl(dialog, IDC_LANG_ENGLISH);
+  ASSERT_TRUE(WaitForPage(dialog, 2));
+  ASSERT_TRUE(Fence(wizard_.id(), dialog));
+  EXPECT_EQ(ShownPage(dialog), 2);
+  EXPECT_EQ(server.requests(), 1u);
+}
+
 TEST_F(WizardExitTest, CancelOnTheLicencePageKeepsTheDownloadedPackage) {
   PackageServer server(std::string(1000, 'p'));
   HWND dialog = StartServed(server);
@@ -85,37 +133,47 @@ TEST_F(WizardExitTest, CancelOnTheLicencePageKeepsTheDownloadedPackage) {
   EXPECT_EQ(ReadFileBytes(added.front()), std::string(1000, 'p'));
 }
 
-// Cancel while Windows Installer runs: the wizard ends at once, the package
-// stays, and the installation carries on to its end without the wizard.
-TEST_F(WizardExitTest, CancelDuringTheInstallationLeavesTheInstallerRunning) {
-  const std::string package = ReadFileBytes(PackageSource(L"product-signed.msi"));
+// While the installer runs, none of the three ways out is offered: Cancel and
+// the close box are disabled, and Cancel, the system close and the close box
+// that reach the dialog anyway do nothing (no question, no end). The wizard
+// goes on to the options page when the installer ends, and Cancel is offered
+// again there. The package is the command recorder, which plays an installer
+// that runs for a few seconds (it waits for a file nobody deletes).
+TEST_F(WizardExitTest, NoWayOutWhileTheInstallerRuns) {
+  constexpr wchar_t kInstallerRunMs[] = L"6000";
+  const std::string package = ReadFileBytes(PackageSource(L"setup-signed.exe"));
   ASSERT_FALSE(package.empty()) << "the test packages are missing: run tests/fixtures/make_packages.sh first";
+  const std::wstring log = scratch_ + L"\\installer.txt";
+  SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", log.c_str());
+  SetEnvironmentVariableW(L"ZANTU_RECORDER_LINK", (scratch_ + L"\\kept.lnk").c_str());
+  SetEnvironmentVariableW(L"ZANTU_RECORDER_LINK_WAIT_MS", kInstallerRunMs);
   PackageServer server(package);
   HWND dialog = StartServed(server);
+  SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", nullptr);
+  SetEnvironmentVariableW(L"ZANTU_RECORDER_LINK", nullptr);
+  SetEnvironmentVariableW(L"ZANTU_RECORDER_LINK_WAIT_MS", nullptr);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  const std::wstring folder = scratch_ + L"\\Cancelled Install\\ZANTU PC Utilities\\ZANTU PC Cleaner";
-  SetText(GetDlgItem(dialog, IDC_FOLDER), folder);
   ClickControl(dialog, IDC_NEXT);
   ASSERT_TRUE(WaitForPage(dialog, 4));
-  // The worker gives the progress bar the installation's range once the
-  // installer has been started.
-  ASSERT_TRUE(WaitUntil(
-      [&] { return SendMessageW(GetDlgItem(dialog, IDC_PROGRESS), PBM_GETRANGE, FALSE, 0) == kInstallProgressMaximum; },
-      kInstallTimeoutMs))
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(log).find("/S") != std::string::npos; }, kInstallTimeoutMs))
       << "the installer was not started";
 
+  EXPECT_FALSE(ControlEnabled(dialog, IDC_CANCEL_BUTTON));
+  EXPECT_FALSE(ControlEnabled(dialog, IDC_CLOSE_BOX));
   ClickControl(dialog, IDC_CANCEL_BUTTON);
-  ASSERT_TRUE(Ended());
-  EXPECT_EQ(MainDlgMode().value_or(0), 4u);
-  const auto added = NewFiles(packages_before_);
-  ASSERT_EQ(added.size(), 1u);
-  EXPECT_EQ(ReadFileBytes(added.front()), package);
-  EXPECT_TRUE(WaitUntil([&] { return FileExists(folder + L"\\installed.txt") && ProductInstalled(kTestProductCode); },
-                        kInstallTimeoutMs))
-      << "the installation did not go on";
+  PostSystemClose(dialog);
+  ClickControl(dialog, IDC_CLOSE_BOX);
+  ASSERT_TRUE(WaitForPage(dialog, 5, kInstallTimeoutMs)) << "shown " << ShownPage(dialog);
+  EXPECT_NE(ReadFileBytes(log).find("link kept"), std::string::npos) << "the installer did not run to its end";
+  EXPECT_EQ(FindProcessDialog(wizard_.id(), L"Close Window"), nullptr);
+  EXPECT_EQ(FindProcessDialog(wizard_.id(), caption_), nullptr);
+  EXPECT_FALSE(MainDlgMode().has_value()) << "the cancel path ran";
+  ASSERT_TRUE(WaitUntil([&] { return ControlEnabled(dialog, IDC_CANCEL_BUTTON); }));
+  EXPECT_TRUE(ControlEnabled(dialog, IDC_CLOSE_BOX));
+  EXPECT_TRUE(wizard_.running());
 }
 
 TEST_F(WizardExitTest, CancelOnTheAlreadyInstalledPage) {

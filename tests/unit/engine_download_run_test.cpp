@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/download_messages.h"
 #include "engine/download_run.h"
 #include "fakes/fake_internet.h"
 #include "fakes/fake_package_files.h"
@@ -36,8 +37,8 @@ class DownloadRunTest : public ::testing::Test {
     state_ = std::make_unique<DownloadState>(std::move(files));
   }
 
-  DownloadOutcome Run() {
-    DownloadRun run(internet_, *state_, dialog_, kAddress);
+  DownloadOutcome Run(std::u16string address = kAddress) {
+    DownloadRun run(internet_, *state_, dialog_, std::move(address));
     const DownloadOutcome outcome = run.Run();
     error_ = run.ErrorText();
     return outcome;
@@ -202,6 +203,63 @@ INSTANTIATE_TEST_SUITE_P(
         InternetErrorCase{"Truncated", With(Body(1000), [](FakeResponse& r) { r.content_length = u"4000"; }),
                           u"The connection to the download server ended after 1000 of 4000 bytes of the package."}),
     [](const auto& info) { return info.param.name; });
+
+// Only http and https addresses are opened; anything else fails at once with
+// one message, before any session is opened.
+TEST_F(DownloadRunTest, AddressesThatAreNotHttpOrHttpsFailAtOnce) {
+  struct Case {
+    std::u16string address;
+    bool opened;
+  };
+  const Case kCases[] = {
+      {u"http://download.example/p.msi", true},
+      {u"HTTPS://download.example/p.msi", true},
+      {u"Http://x", true},
+      {u"ftp://download.example/p.msi", false},
+      {u"file:///C:/p.msi", false},
+      {u"gopher://download.example/", false},
+      {u" http://download.example/p.msi", false},
+      {u"http:/download.example/p.msi", false},
+      {u"httpx://download.example/", false},
+      {u"download.example/p.msi", false},
+      {u"", false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(IsDownloadAddress(c.address), c.opened) << std::string(c.address.begin(), c.address.end());
+  }
+  EXPECT_EQ(Run(u"ftp://download.example/p.msi"), DownloadOutcome::kFailed);
+  EXPECT_TRUE(internet_.accesses.empty());
+  ASSERT_EQ(dialog_.messages.size(), 1u);
+  EXPECT_EQ(dialog_.messages[0], u"The download address is not an http:// or https:// address.");
+  EXPECT_TRUE(dialog_.Only("page").empty());
+  EXPECT_FALSE(state_->DownloadComplete());
+}
+
+// A reason phrase of any length: the message holds its first 1,023 characters.
+TEST_F(DownloadRunTest, MessageTextIsCutAt1023Characters) {
+  FakeResponse refused = Body(10);
+  refused.status = 404;
+  refused.status_text = std::u16string(5000, u'r');
+  internet_.scripts = {refused, refused};
+  EXPECT_EQ(Run(), DownloadOutcome::kFailed);
+  ASSERT_EQ(dialog_.messages.size(), 1u);
+  const std::u16string full = u"The download server answered with HTTP status 404 (" + refused.status_text + u").";
+  EXPECT_EQ(dialog_.messages[0], full.substr(0, kMessageTextMostChars));
+  EXPECT_EQ(error_, dialog_.messages[0]);
+}
+
+TEST(CutMessageText, KeepsShortTextsAndNeverSplitsAPair) {
+  EXPECT_EQ(CutMessageText(u"short"), u"short");
+  const std::u16string exact(kMessageTextMostChars, u'a');
+  EXPECT_EQ(CutMessageText(exact), exact);
+  EXPECT_EQ(CutMessageText(exact + u"b"), exact);
+  // A pair across the cut goes whole.
+  const std::u16string before(kMessageTextMostChars - 1, u'a');
+  EXPECT_EQ(CutMessageText(before + u"\U0001F600" + u"tail"), before);
+  // A pair that ends exactly at the cut stays.
+  const std::u16string shorter(kMessageTextMostChars - 2, u'a');
+  EXPECT_EQ(CutMessageText(shorter + u"\U0001F600" + u"tail"), shorter + u"\U0001F600");
+}
 
 TEST_F(DownloadRunTest, RetryStartsOverFromZero) {
   FakeResponse broken = Body(4 * kDownloadBlockSize);
