@@ -225,48 +225,6 @@ TEST(StatsReport, FinishEntryPointReachesTheBuiltInAddress) {
       << requests[0].body;
 }
 
-// A window of the calling thread that another thread keeps asking for its
-// text while the report runs: the longest it waited for an answer is the
-// report's worst unresponsiveness.
-class ResponsivenessProbe {
- public:
-  ResponsivenessProbe() {
-    window_ = CreateWindowExW(0, L"STATIC", L"probe", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    prober_ = std::thread([this] {
-      while (!stop_) {
-        const ULONGLONG start = GetTickCount64();
-        wchar_t text[16] = {};
-        DWORD_PTR result = 0;
-        const bool answered = SendMessageTimeoutW(window_, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                                                  kProbeTimeoutMs, &result) != 0;
-        const ULONGLONG waited = answered ? GetTickCount64() - start : kProbeTimeoutMs;
-        longest_ = std::max<ULONGLONG>(longest_, waited);
-        if (answered && std::wstring(text) != L"probe") longest_ = kProbeTimeoutMs;
-      }
-      finished_ = true;
-    });
-  }
-  ~ResponsivenessProbe() {
-    stop_ = true;
-    // The prober may be waiting for this thread to answer.
-    MSG message;
-    while (!finished_)
-      if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT) == WAIT_OBJECT_0)
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    prober_.join();
-    DestroyWindow(window_);
-  }
-  ULONGLONG longest() const { return longest_; }
-  static constexpr DWORD kProbeTimeoutMs = 3000;
-
- private:
-  HWND window_ = nullptr;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> finished_{false};
-  std::atomic<ULONGLONG> longest_{0};
-  std::thread prober_;
-};
-
 SIZE_T WorkingSet() {
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
@@ -297,13 +255,13 @@ class WorkingSetSampler {
 };
 
 // The report against services that hold, trickle, flood or reset: it fails
-// within its deadline, the calling thread answers messages all the while, and
-// a huge fault leaves the working set where it was.
+// within its deadline, and a huge fault leaves the working set where it was.
+// (That the window thread answers meanwhile is shown on the real wizard, by
+// another process, in finish_hostile_service_test.)
 TEST(StatsReport, HostileServicesEndWithinTheDeadline) {
   constexpr DWORD kDeadlineMs = 2000;
   // Thread start, connection close and the scheduler's slack.
   constexpr ULONGLONG kSlackMs = 1500;
-  constexpr ULONGLONG kLongestUnansweredMs = 500;
   constexpr SIZE_T kMostGrowthBytes = 16u << 20;
   NetworkBounds bounds = kBuiltInNetworkBounds;
   bounds.report_deadline_ms = kDeadlineMs;
@@ -317,19 +275,15 @@ TEST(StatsReport, HostileServicesEndWithinTheDeadline) {
     ULONGLONG took = 0;
     bool accepted = true;
     SIZE_T largest = 0;
-    ULONGLONG longest = 0;
     {
-      ResponsivenessProbe probe;
       WorkingSetSampler sampler;
       const ULONGLONG start = GetTickCount64();
       accepted = SendInstallationReport(u"Ann", u"", u"US", u"en", u"", bounds);
       took = GetTickCount64() - start;
       largest = sampler.Stop();
-      longest = probe.longest();
     }
     EXPECT_FALSE(accepted);
     EXPECT_LE(took, kDeadlineMs + kSlackMs);
-    EXPECT_LE(longest, kLongestUnansweredMs);
     EXPECT_LE(largest, before + kMostGrowthBytes) << "working set before " << before << ", largest " << largest;
     EXPECT_EQ(server.request_count(), 1u);
   }
