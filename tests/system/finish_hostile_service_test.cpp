@@ -6,16 +6,13 @@
 // before Finish, and finishes exactly as after a good answer. Two quick
 // clicks on Finish finish once.
 #include "finish_session.h"
-// After windows.h:
-#include <psapi.h>
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
+#include <cstdio>
 
 #include "config/build_settings.h"
 #include "config/network_bounds.h"
 #include "platform/utf16.h"
+#include "support/working_set.h"
 
 namespace zantu::systest::finish {
 namespace {
@@ -34,37 +31,6 @@ std::string EmptyResponseAnswer() {
                       "<SendStatisticUserByProductIdWidResponse xmlns=\"" +
                           Utf16ToUtf8(settings::kServiceNamespace) + "\"/></soap:Body></soap:Envelope>",
                       kXmlType);
-}
-
-// The largest working set of a process, sampled until it ends.
-class WorkingSetWatch {
- public:
-  explicit WorkingSetWatch(HANDLE process)
-      : thread_([this, process] {
-          while (!stop_ && WaitForSingleObject(process, 5) == WAIT_TIMEOUT) {
-            PROCESS_MEMORY_COUNTERS counters{};
-            counters.cb = sizeof counters;
-            if (GetProcessMemoryInfo(process, &counters, sizeof counters))
-              largest_ = std::max<SIZE_T>(largest_, counters.WorkingSetSize);
-          }
-        }) {}
-  ~WorkingSetWatch() { Stop(); }
-  SIZE_T Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    return largest_;
-  }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::atomic<SIZE_T> largest_{0};
-  std::thread thread_;
-};
-
-SIZE_T WorkingSetOf(HANDLE process) {
-  PROCESS_MEMORY_COUNTERS counters{};
-  counters.cb = sizeof counters;
-  return GetProcessMemoryInfo(process, &counters, sizeof counters) ? counters.WorkingSetSize : 0;
 }
 
 class FinishHostileTest : public FinishTest {
@@ -121,6 +87,9 @@ TEST_P(FinishHostileServiceTest, EndsInTimeAnsweringAndWithinMemory) {
     EXPECT_LE(FinishMilliseconds(), kReportDeadlineMs + kFinishStepsMs);
   }
   const SIZE_T largest = watch.Stop();
+  std::printf("finish to exit %llu ms; working set before Finish %zu bytes, largest after %zu bytes\n",
+              outcome.exit_code != STILL_ACTIVE ? FinishMilliseconds() : 0ull, static_cast<std::size_t>(before),
+              static_cast<std::size_t>(largest));
   EXPECT_LE(largest, before + kMostWorkingSetGrowth) << "before Finish " << before << " bytes, largest " << largest;
   EXPECT_EQ(server_.ReportRequests().size(), 1u);
 }

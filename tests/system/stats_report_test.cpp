@@ -4,11 +4,7 @@
 #include <objbase.h>
 #include <windows.h>
 
-#include <psapi.h>
-
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "config/build_settings.h"
 #include "platform/utf16.h"
@@ -17,6 +13,7 @@
 #include "support/hostile_service.h"
 #include "support/internet_settings.h"
 #include "support/loopback_server.h"
+#include "support/working_set.h"
 
 namespace zantu::systest {
 namespace {
@@ -225,35 +222,6 @@ TEST(StatsReport, FinishEntryPointReachesTheBuiltInAddress) {
       << requests[0].body;
 }
 
-SIZE_T WorkingSet() {
-  PROCESS_MEMORY_COUNTERS counters{};
-  counters.cb = sizeof counters;
-  return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize : 0;
-}
-
-// Samples the working set on a thread of its own and keeps the largest.
-class WorkingSetSampler {
- public:
-  WorkingSetSampler()
-      : sampler_([this] {
-          while (!stop_) {
-            largest_ = std::max<SIZE_T>(largest_, WorkingSet());
-            Sleep(5);
-          }
-        }) {}
-  ~WorkingSetSampler() { Stop(); }
-  SIZE_T Stop() {
-    stop_ = true;
-    if (sampler_.joinable()) sampler_.join();
-    return largest_;
-  }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::atomic<SIZE_T> largest_{0};
-  std::thread sampler_;
-};
-
 // The report against services that hold, trickle, flood or reset: it fails
 // within its deadline, and a huge fault leaves the working set where it was.
 // (That the window thread answers meanwhile is shown on the real wizard, by
@@ -271,12 +239,12 @@ TEST(StatsReport, HostileServicesEndWithinTheDeadline) {
     LoopbackServer server(
         [hostility](const HttpRequest&, HttpConnection& c) { AnswerHostile(hostility, Ok(kEmptyResponse), c); });
     ScopedSystemProxy proxy(server.port());
-    const SIZE_T before = WorkingSet();
+    const SIZE_T before = WorkingSetOf(GetCurrentProcess());
     ULONGLONG took = 0;
     bool accepted = true;
     SIZE_T largest = 0;
     {
-      WorkingSetSampler sampler;
+      WorkingSetWatch sampler(GetCurrentProcess());
       const ULONGLONG start = GetTickCount64();
       accepted = SendInstallationReport(u"Ann", u"", u"US", u"en", u"", bounds);
       took = GetTickCount64() - start;
