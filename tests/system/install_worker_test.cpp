@@ -165,7 +165,10 @@ class InstallWorkerTest : public ::testing::Test {
   }
 
   std::uint32_t RunInstallWorker(std::int32_t language = kEnglish) {
-    InstallJob job{window_.hwnd(), state_, language};
+    InstallJob job;
+    job.dialog = window_.hwnd();
+    job.state = state_;
+    job.language = language;
     std::uint32_t result = 99;
     EXPECT_TRUE(window_.RunWorker([&job] { return InstallWorker(job); }, &result, kWorkerTimeoutMs))
         << "the worker did not end";
@@ -288,7 +291,11 @@ TEST_F(InstallWorkerTest, ForeignSignerIsAcceptedOnlyWhenNoPublisherIsSet) {
   // The refusal of product-foreign.msi below comes from the common name check
   // alone: WinVerifyTrust under Wine accepts the untrusted test root.
   Download(L"product-foreign.msi");
-  InstallJob job{window_.hwnd(), state_, kEnglish, u""};
+  InstallJob job;
+  job.dialog = window_.hwnd();
+  job.state = state_;
+  job.language = kEnglish;
+  job.trusted_publisher = u"";
   std::uint32_t result = 99;
   ASSERT_TRUE(window_.RunWorker([&job] { return InstallWorker(job); }, &result, kWorkerTimeoutMs));
   EXPECT_EQ(result, kInstallWorkerDone);
