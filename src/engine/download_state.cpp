@@ -15,9 +15,10 @@ void DownloadState::SignalCancel() {
 std::u16string DownloadState::PackagePath() {
   // Both locks are taken in this order only (path, then file).
   const std::lock_guard path_guard(path_lock_);
-  if (package_path_.empty()) {
+  // Nothing new is made once the run is being ended: it would be left behind.
+  if (package_path_.empty() && !CancelRequested()) {
     const std::lock_guard file_guard(file_lock_);
-    if (auto made = files_->CreateTemporaryFile(kPackageFilePrefix)) package_path_ = std::move(*made);
+    if (auto made = files_->CreatePackageFile(kPackageFilePrefix)) package_path_ = std::move(*made);
   }
   return package_path_;
 }
@@ -32,32 +33,35 @@ DownloadState::OpenResult DownloadState::OpenPackageFile() {
   // From here on the file is being rewritten, so it is no longer a complete
   // package, even when an earlier transfer of this run had completed.
   SetDownloadComplete(false);
-  return files_->OpenForWriting(path) ? OpenResult::kOpened : OpenResult::kFailed;
+  return files_->BeginWriting() ? OpenResult::kOpened : OpenResult::kFailed;
 }
 
 DownloadState::WriteResult DownloadState::WritePackageFile(std::span<const std::uint8_t> bytes) {
   const std::lock_guard guard(file_lock_);
-  if (!files_->IsOpen()) return WriteResult::kNotOpen;
+  if (!files_->IsWriting()) return WriteResult::kNotOpen;
   return files_->Write(bytes) ? WriteResult::kWritten : WriteResult::kFailed;
 }
 
 void DownloadState::ClosePackageFile() {
   const std::lock_guard guard(file_lock_);
-  files_->Close();
+  files_->EndWriting();
 }
 
 void DownloadState::DeletePackageFile() {
-  const std::u16string path = PackagePath();
   const std::lock_guard guard(file_lock_);
-  files_->Close();
-  if (!path.empty()) files_->Delete(path);
+  files_->EndWriting();
+  files_->Delete();
 }
 
 void DownloadState::DiscardIncompletePackage() {
-  const std::u16string path = PackagePath();
   const std::lock_guard guard(file_lock_);
-  files_->Close();
-  if (!DownloadComplete() && !path.empty() && files_->Exists(path)) files_->Delete(path);
+  files_->EndWriting();
+  if (!DownloadComplete()) files_->Delete();
+}
+
+void DownloadState::RemovePackage() {
+  cancel_flag_.exchange(1);
+  DeletePackageFile();
 }
 
 std::u16string DownloadState::LastFileErrorText() {

@@ -35,14 +35,14 @@ class DownloadState {
   bool DownloadComplete() const { return download_complete_.load() != 0; }
 
   // The package's path, made on the first call (an empty file in the temporary
-  // folder) and the same for every later call from any thread. Empty while it
-  // cannot be made; a later call then tries again.
+  // folder, held from then on) and the same for every later call from any
+  // thread. Empty while it cannot be made; a later call then tries again.
   std::u16string PackagePath();
 
   enum class OpenResult { kOpened, kCancelled, kFailed };
-  // Opens PackageFile on PackagePath (create or truncate) and clears
+  // Opens PackageFile for a transfer (the held file, emptied) and clears
   // DownloadComplete. Refuses once the cancel path has run, so that no file is
-  // made again after it deleted it.
+  // written again after it deleted it.
   [[nodiscard]] OpenResult OpenPackageFile();
 
   enum class WriteResult { kWritten, kNotOpen, kFailed };
@@ -58,6 +58,12 @@ class DownloadState {
   // Steps 2 and 3 of CancelWizard: close PackageFile if open; if
   // DownloadComplete is 0 and the package file exists, delete it.
   void DiscardIncompletePackage();
+
+  // The end of the run, by whichever exit: CancelFlag is set, so no worker
+  // starts another transfer, and the package is deleted, complete or not. It
+  // stays only while another process still has it open (an installer that
+  // runs on after a cancel).
+  void RemovePackage();
 
   // The system's description of the latest failed file operation.
   std::u16string LastFileErrorText();

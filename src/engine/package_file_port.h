@@ -1,7 +1,8 @@
 #pragma once
-// The package file as the download sees it: one file at a time, written from
-// the worker and closed from either thread. The port itself is not thread-safe;
-// DownloadState serialises every call on it.
+// The package file as the download sees it: one file for the whole run, made
+// once and held open until it is deleted, written from the worker and closed
+// from either thread. The port itself is not thread-safe; DownloadState
+// serialises every call on it.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,19 +14,23 @@ class PackageFilePort {
  public:
   virtual ~PackageFilePort() = default;
 
-  // GetTempPathW, then GetTempFileNameW on that folder with the prefix and
-  // unique number 0: creates an empty file and returns its full path.
-  [[nodiscard]] virtual std::optional<std::u16string> CreateTemporaryFile(const std::u16string& prefix) = 0;
-  // Creates or truncates the file for writing, without sharing, and makes it
-  // the open file (closing any earlier one first).
-  [[nodiscard]] virtual bool OpenForWriting(const std::u16string& path) = 0;
-  virtual bool IsOpen() const = 0;
-  // Writes all the bytes to the open file.
+  // Makes the package's home in the temporary folder: a new file, named with
+  // the first three characters of the prefix, created (never opened) and held
+  // from now on, so that its name cannot be made to lead anywhere else.
+  // Returns its full path; nothing is held after a failure.
+  [[nodiscard]] virtual std::optional<std::u16string> CreatePackageFile(const std::u16string& prefix) = 0;
+  // Starts a transfer: the held file becomes writable, shared with nobody for
+  // writing, and is emptied. The file is never opened again by its name.
+  [[nodiscard]] virtual bool BeginWriting() = 0;
+  virtual bool IsWriting() const = 0;
+  // Writes all the bytes to the file being written.
   [[nodiscard]] virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
-  // Closes the open file, if any.
-  virtual void Close() = 0;
-  virtual bool Exists(const std::u16string& path) = 0;
-  virtual bool Delete(const std::u16string& path) = 0;
+  // Ends a transfer, if one runs: the file stays held, readable by others
+  // (the installer) but writable by none.
+  virtual void EndWriting() = 0;
+  // Deletes the held file (and whatever holds it) and lets go of it. False
+  // when nothing is held or the file is still in use elsewhere.
+  virtual bool Delete() = 0;
   // The system's description of the latest failed call.
   virtual std::u16string LastErrorText() = 0;
 };

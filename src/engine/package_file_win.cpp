@@ -1,8 +1,11 @@
 #include "engine/package_file_win.h"
 
 #include <windows.h>
+// After windows.h:
+#include <sddl.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <limits>
 
 #include "engine/system_error_text_win.h"
@@ -12,54 +15,202 @@
 namespace zantu {
 
 namespace {
+
 // GetTempPathW's buffer, as the path routine gives it.
 constexpr DWORD kTempFolderCapacity = 260;
 // WriteFile takes at most this many bytes in one call.
 constexpr std::size_t kMaxWrite = std::numeric_limits<DWORD>::max();
+// Folder names tried before giving up (each try fails only on a name in use).
+constexpr int kFolderAttempts = 64;
+// The file's name is made of the prefix's first three characters, as
+// GetTempFileNameW makes it.
+constexpr std::size_t kPrefixLength = 3;
+
+// The folder's own handle: listing, reading its descriptor and deleting it; the
+// missing share-delete keeps it from being renamed or removed while held.
+constexpr DWORD kFolderAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | READ_CONTROL | DELETE | SYNCHRONIZE;
+// The anchor: read access, so that its share mode counts (a handle without
+// data access takes no part in sharing), and no share-delete.
+constexpr DWORD kAnchorAccess = FILE_READ_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+constexpr DWORD kAnchorSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+std::wstring Hex(DWORD value, int digits) {
+  wchar_t text[9] = {};
+  std::swprintf(text, 9, L"%0*lX", digits, static_cast<unsigned long>(value));
+  return text;
+}
+
+std::optional<std::wstring> FinalPath(HANDLE handle) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return std::nullopt;
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(length + 1);
+  }
+}
+
+bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
+}
+
+bool MarkForDeletion(HANDLE handle) {
+  FILE_DISPOSITION_INFO disposition = {};
+  disposition.DeleteFile = TRUE;
+  return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != FALSE;
+}
+
+// A new folder in `parent` with the private descriptor, and its handle.
+ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::wstring& prefix, std::wstring& folder) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kPackageFolderSecurity, SDDL_REVISION_1, &descriptor,
+                                                            nullptr)) {
+    return ScopedFile();
+  }
+  SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
+  const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16) ^ GetCurrentThreadId();
+  bool made = false;
+  for (int attempt = 0; attempt < kFolderAttempts && !made; ++attempt) {
+    folder = parent + prefix + L"-" + Hex(seed + static_cast<DWORD>(attempt) * 0x9E3779B9u, 8);
+    made = CreateDirectoryW(folder.c_str(), &attributes) != FALSE;
+    if (!made && GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  const DWORD error = GetLastError();
+  LocalFree(descriptor);
+  if (!made) {
+    SetLastError(error);
+    return ScopedFile();
+  }
+  // Opened as itself, not through a link put in its place meanwhile.
+  ScopedFile handle(CreateFileW(folder.c_str(), kFolderAccess, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION info = {};
+  if (!handle || !GetFileInformationByHandle(handle.get(), &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return ScopedFile();
+  }
+  return handle;
+}
+
 }  // namespace
 
-struct Win32PackageFiles::Open {
-  ScopedFile file;
+bool IsPrivatePackageFile(HANDLE file, HANDLE folder, const std::wstring& name) {
+  BY_HANDLE_FILE_INFORMATION info = {};
+  if (!GetFileInformationByHandle(file, &info)) return false;
+  if ((info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return false;
+  if (info.nNumberOfLinks != 1) return false;
+  const std::optional<std::wstring> file_path = FinalPath(file);
+  const std::optional<std::wstring> folder_path = FinalPath(folder);
+  if (!file_path || !folder_path) return false;
+  const std::wstring expected = *folder_path + L"\\" + name;
+  return CompareStringOrdinal(file_path->c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+struct Win32PackageFiles::Home {
+  std::wstring path;
+  std::wstring name;
+  ScopedFile folder;
+  ScopedFile anchor;  // held from creation to deletion
+  ScopedFile data;    // the write handle during a transfer, else the read handle
+  bool writing = false;
+  BY_HANDLE_FILE_INFORMATION identity = {};
 };
 
-Win32PackageFiles::Win32PackageFiles() : open_(std::make_unique<Open>()) {}
+Win32PackageFiles::Win32PackageFiles(std::wstring temp_folder) : temp_folder_(std::move(temp_folder)) {}
 Win32PackageFiles::~Win32PackageFiles() = default;
 
 void Win32PackageFiles::NoteLastError() { last_error_text_ = SystemErrorTextOrCode(GetLastError()); }
 
-std::optional<std::u16string> Win32PackageFiles::CreateTemporaryFile(const std::u16string& prefix) {
-  wchar_t folder[kTempFolderCapacity] = {};
-  const DWORD length = GetTempPathW(kTempFolderCapacity, folder);
-  if (length == 0 || length >= kTempFolderCapacity) {
+std::optional<std::u16string> Win32PackageFiles::CreatePackageFile(const std::u16string& prefix) {
+  if (home_) Delete();
+  std::wstring parent = temp_folder_;
+  if (parent.empty()) {
+    wchar_t folder[kTempFolderCapacity] = {};
+    const DWORD length = GetTempPathW(kTempFolderCapacity, folder);
+    if (length == 0 || length >= kTempFolderCapacity) {
+      NoteLastError();
+      return std::nullopt;
+    }
+    parent = folder;
+  }
+  if (!parent.empty() && parent.back() != L'\\') parent += L'\\';
+
+  auto home = std::make_unique<Home>();
+  std::wstring folder_path;
+  home->folder = CreatePrivateFolder(parent, Wide(prefix), folder_path);
+  if (!home->folder) {
     NoteLastError();
     return std::nullopt;
   }
-  wchar_t path[MAX_PATH] = {};
-  if (GetTempFileNameW(folder, Wide(prefix), 0, path) == 0) {
+  home->name = std::wstring(Wide(prefix)).substr(0, kPrefixLength) + Hex(GetTickCount() & 0xFFFF, 4) + L".TMP";
+  home->path = folder_path + L"\\" + home->name;
+  home_ = std::move(home);
+
+  // Created, never opened: a name that exists already, link or not, fails.
+  ScopedFile file(CreateFileW(home_->path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  bool held = static_cast<bool>(file);
+  if (held && !IsPrivatePackageFile(file.get(), home_->folder.get(), home_->name)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    held = false;
+  }
+  if (held) home_->anchor.reset(ReOpenFile(file.get(), kAnchorAccess, kAnchorSharing, 0));
+  held = held && home_->anchor && GetFileInformationByHandle(home_->anchor.get(), &home_->identity);
+  if (!held) {
     NoteLastError();
+    file.reset();
+    Delete();
     return std::nullopt;
   }
-  return FromWide(path);
+  file.reset();
+  home_->data.reset(ReOpenFile(home_->anchor.get(), GENERIC_READ, FILE_SHARE_READ, 0));
+  return FromWide(home_->path.c_str());
 }
 
-bool Win32PackageFiles::OpenForWriting(const std::u16string& path) {
-  Close();
-  ScopedFile file(CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) {
+bool Win32PackageFiles::BeginWriting() {
+  EndWriting();
+  if (!home_ || !home_->anchor) {
+    SetLastError(ERROR_INVALID_HANDLE);
     NoteLastError();
     return false;
   }
-  open_->file = std::move(file);
+  home_->data.reset();
+  // By the held handle, never by the name; and checked again, since a link to
+  // it may have been made meanwhile.
+  ScopedFile file(ReOpenFile(home_->anchor.get(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, 0));
+  if (file && !IsPrivatePackageFile(file.get(), home_->folder.get(), home_->name)) {
+    file.reset();
+    SetLastError(ERROR_ACCESS_DENIED);
+  }
+  LARGE_INTEGER start = {};
+  if (!file || !SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get())) {
+    NoteLastError();
+    return false;
+  }
+  home_->data = std::move(file);
+  home_->writing = true;
   return true;
 }
 
-bool Win32PackageFiles::IsOpen() const { return static_cast<bool>(open_->file); }
+bool Win32PackageFiles::IsWriting() const { return home_ && home_->writing; }
 
 bool Win32PackageFiles::Write(std::span<const std::uint8_t> bytes) {
+  if (!IsWriting()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    NoteLastError();
+    return false;
+  }
   while (!bytes.empty()) {
     DWORD written = 0;
     const auto chunk = static_cast<DWORD>(std::min(bytes.size(), kMaxWrite));
-    if (!WriteFile(open_->file.get(), bytes.data(), chunk, &written, nullptr) || written == 0) {
+    if (!WriteFile(home_->data.get(), bytes.data(), chunk, &written, nullptr) || written == 0) {
       NoteLastError();
       return false;
     }
@@ -68,14 +219,37 @@ bool Win32PackageFiles::Write(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-void Win32PackageFiles::Close() { open_->file.reset(); }
-
-bool Win32PackageFiles::Exists(const std::u16string& path) {
-  const DWORD attributes = GetFileAttributesW(Wide(path));
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+void Win32PackageFiles::EndWriting() {
+  if (!IsWriting()) return;
+  home_->writing = false;
+  home_->data.reset();
+  home_->data.reset(ReOpenFile(home_->anchor.get(), GENERIC_READ, FILE_SHARE_READ, 0));
 }
 
-bool Win32PackageFiles::Delete(const std::u16string& path) { return DeleteFileW(Wide(path)) != FALSE; }
+bool Win32PackageFiles::Delete() {
+  if (!home_) return false;
+  home_->writing = false;
+  home_->data.reset();
+  const bool was_held = static_cast<bool>(home_->anchor);
+  home_->anchor.reset();
+  // Opening with DELETE needs every other handle to share deletion, which ours
+  // do not: so the name is opened once more, as itself (a link put there would
+  // be deleted, not followed), and only the very file made is deleted.
+  bool deleted = false;
+  if (was_held) {
+    ScopedFile file(CreateFileW(home_->path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info = {};
+    deleted = file && GetFileInformationByHandle(file.get(), &info) && SameFile(info, home_->identity) &&
+              MarkForDeletion(file.get());
+    if (!deleted) NoteLastError();
+  }
+  // Removed by its handle; fails, and stays, while anything is left in it.
+  if (home_->folder) MarkForDeletion(home_->folder.get());
+  home_.reset();
+  return deleted;
+}
 
 std::shared_ptr<DownloadState> CreateDownloadState() {
   return std::make_shared<DownloadState>(std::make_unique<Win32PackageFiles>());

@@ -1,30 +1,53 @@
 #pragma once
 // PackageFilePort over the Win32 file calls, and the download state the
 // dialog makes once per run.
+//
+// The installer runs elevated but keeps the package in the user's temporary
+// folder, which unelevated code of that user controls. So the package's name
+// must never be followed again once it is made: the file lives in a new
+// folder of its own (on Windows writable only by administrators and SYSTEM),
+// is created with CREATE_NEW, checked by its handle before a byte is written,
+// and held open without share-delete until the end, so that it can be neither
+// deleted, renamed nor replaced by a link. Transfers truncate the held file;
+// between them it is held read-only and shared for reading only, so that the
+// Windows Installer can read it but nobody can write it.
+#include <windows.h>
+
 #include <memory>
+#include <string>
 
 #include "engine/download_state.h"
 #include "engine/package_file_port.h"
 
 namespace zantu {
 
+// The security descriptor of the package's folder, inherited by the file:
+// full access for administrators and SYSTEM, nothing for anyone else.
+inline constexpr wchar_t kPackageFolderSecurity[] = L"D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)";
+
+// The handle checks made before a byte is written: `file` is a file (not a
+// directory, not a reparse point) with exactly one name, and that name is
+// `name` in the folder open as `folder`.
+[[nodiscard]] bool IsPrivatePackageFile(HANDLE file, HANDLE folder, const std::wstring& name);
+
 class Win32PackageFiles : public PackageFilePort {
  public:
-  Win32PackageFiles();
+  // The home is made in `temp_folder`, or in GetTempPathW's folder when empty.
+  explicit Win32PackageFiles(std::wstring temp_folder = {});
   ~Win32PackageFiles() override;
-  std::optional<std::u16string> CreateTemporaryFile(const std::u16string& prefix) override;
-  bool OpenForWriting(const std::u16string& path) override;
-  bool IsOpen() const override;
+  std::optional<std::u16string> CreatePackageFile(const std::u16string& prefix) override;
+  bool BeginWriting() override;
+  bool IsWriting() const override;
   bool Write(std::span<const std::uint8_t> bytes) override;
-  void Close() override;
-  bool Exists(const std::u16string& path) override;
-  bool Delete(const std::u16string& path) override;
+  void EndWriting() override;
+  bool Delete() override;
   std::u16string LastErrorText() override { return last_error_text_; }
 
  private:
   void NoteLastError();
-  struct Open;
-  std::unique_ptr<Open> open_;
+  struct Home;
+  std::wstring temp_folder_;
+  std::unique_ptr<Home> home_;
   std::u16string last_error_text_;
 };
 

@@ -62,7 +62,8 @@ CMainDlg::CMainDlg(RegistryPort& registry, AsLanguage_Manager* language_manager)
   language_manager_->Add_Multilanguage(this);
 }
 
-CMainDlg::~CMainDlg() = default;
+// Whichever way the wizard ended, the package is not left behind.
+CMainDlg::~CMainDlg() { download_state_->RemovePackage(); }
 
 std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT routed = 0;

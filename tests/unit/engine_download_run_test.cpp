@@ -161,7 +161,7 @@ TEST_P(DownloadInternetErrorTest, FailsWithTheRetrysTextWhenBothAttemptsFail) {
   EXPECT_EQ(error_, GetParam().text);
   EXPECT_TRUE(dialog_.Only("page").empty());
   EXPECT_FALSE(state_->DownloadComplete());
-  EXPECT_FALSE(files_->IsOpen());
+  EXPECT_FALSE(files_->IsWriting());
 }
 
 FakeResponse With(FakeResponse r, void (*change)(FakeResponse&)) {
@@ -285,11 +285,11 @@ TEST_F(DownloadRunTest, CancelStopsBeforeWritingTheBlockAndLeavesTheFileToTheCan
   EXPECT_TRUE(dialog_.messages.empty());
   EXPECT_EQ(dialog_.Only("pos ").back(), "pos 786432");
   EXPECT_EQ(Package()->size(), 3 * kDownloadBlockSize);
-  EXPECT_TRUE(files_->IsOpen());
+  EXPECT_TRUE(files_->IsWriting());
   EXPECT_EQ(internet_.accesses.size(), 1u);
 
   state_->DiscardIncompletePackage();
-  EXPECT_FALSE(files_->IsOpen());
+  EXPECT_FALSE(files_->IsWriting());
   EXPECT_EQ(Package(), nullptr);
   EXPECT_FALSE(state_->DownloadComplete());
 }
@@ -351,7 +351,7 @@ TEST_F(DownloadRunTest, FullDiskFailsAndDeletesThePartialFile) {
   EXPECT_EQ(Run(), DownloadOutcome::kFailed);
   EXPECT_EQ(dialog_.messages, std::vector<std::u16string>{u"system text: disk full"});
   EXPECT_EQ(Package(), nullptr);
-  EXPECT_FALSE(files_->IsOpen());
+  EXPECT_FALSE(files_->IsWriting());
   EXPECT_FALSE(state_->DownloadComplete());
   EXPECT_TRUE(dialog_.Only("page").empty());
 }

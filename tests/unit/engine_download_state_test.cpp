@@ -88,8 +88,29 @@ TEST_F(DownloadStateTest, WritesAndTheCancelPathNeverOverlap) {
   state_->SignalCancel();
   state_->DiscardIncompletePackage();
   writer.join();
-  EXPECT_FALSE(files_->IsOpen());
+  EXPECT_FALSE(files_->IsWriting());
   EXPECT_FALSE(files_->Exists(state_->PackagePath()));
+}
+
+TEST_F(DownloadStateTest, TheRunsEndRemovesEvenACompletePackage) {
+  const std::u16string path = state_->PackagePath();
+  ASSERT_EQ(state_->OpenPackageFile(), DownloadState::OpenResult::kOpened);
+  state_->ClosePackageFile();
+  state_->SetDownloadComplete(true);
+  state_->RemovePackage();
+  EXPECT_FALSE(files_->Exists(path));
+  EXPECT_EQ(files_->deletes, 1);
+  // A worker still running starts no transfer and makes no new file.
+  EXPECT_EQ(state_->OpenPackageFile(), DownloadState::OpenResult::kCancelled);
+  EXPECT_EQ(state_->PackagePath(), path);
+  EXPECT_EQ(files_->temp_files_made, 1);
+}
+
+TEST_F(DownloadStateTest, TheRunsEndMakesNoFileWhenNoneWasMade) {
+  state_->RemovePackage();
+  EXPECT_EQ(state_->PackagePath(), u"");
+  EXPECT_EQ(files_->temp_files_made, 0);
+  EXPECT_TRUE(files_->files.empty());
 }
 
 }  // namespace

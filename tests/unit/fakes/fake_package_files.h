@@ -1,5 +1,6 @@
 #pragma once
-// Package files in memory, with switches for failing creation and writes.
+// Package files in memory, with switches for failing creation and writes. Like
+// the Win32 adapter it holds one file from its creation until it is deleted.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -20,36 +21,43 @@ class FakePackageFiles : public PackageFilePort {
   int opens = 0;
   int deletes = 0;
 
-  std::optional<std::u16string> CreateTemporaryFile(const std::u16string& prefix) override {
+  std::optional<std::u16string> CreatePackageFile(const std::u16string& prefix) override {
     if (temp_fails) return Fail<std::optional<std::u16string>>(u"temp", std::nullopt);
     ++temp_files_made;
     std::u16string path =
         u"C:\\Temp\\" + prefix.substr(0, 3) + u"1A2" + static_cast<char16_t>(u'0' + temp_files_made) + u".TMP";
     files[path];
+    held_ = path;
     return path;
   }
-  bool OpenForWriting(const std::u16string& path) override {
-    Close();
+  bool BeginWriting() override {
+    EndWriting();
     ++opens;
-    if (open_fails) return Fail(u"open", false);
-    files[path].clear();
-    open_ = path;
+    if (open_fails || !held_) return Fail(u"open", false);
+    files[*held_].clear();
+    writing_ = true;
     return true;
   }
-  bool IsOpen() const override { return open_.has_value(); }
+  bool IsWriting() const override { return writing_; }
   bool Write(std::span<const std::uint8_t> bytes) override {
-    auto& data = files[*open_];
+    auto& data = files[*held_];
     if (write_fails_at && data.size() + bytes.size() > *write_fails_at) return Fail(u"disk full", false);
     data.insert(data.end(), bytes.begin(), bytes.end());
     return true;
   }
-  void Close() override { open_.reset(); }
-  bool Exists(const std::u16string& path) override { return files.count(path) != 0; }
-  bool Delete(const std::u16string& path) override {
+  void EndWriting() override { writing_ = false; }
+  // Counts only deletes of a held file.
+  bool Delete() override {
+    EndWriting();
+    if (!held_) return false;
     ++deletes;
-    return files.erase(path) != 0;
+    files.erase(*held_);
+    held_.reset();
+    return true;
   }
   std::u16string LastErrorText() override { return error_text; }
+
+  bool Exists(const std::u16string& path) const { return files.count(path) != 0; }
 
   std::u16string error_text;
 
@@ -59,7 +67,8 @@ class FakePackageFiles : public PackageFilePort {
     error_text = u"system text: " + what;
     return value;
   }
-  std::optional<std::u16string> open_;
+  std::optional<std::u16string> held_;
+  bool writing_ = false;
 };
 
 }  // namespace zantu::testing
