@@ -26,9 +26,10 @@ constexpr int kFolderAttempts = 64;
 // GetTempFileNameW makes it.
 constexpr std::size_t kPrefixLength = 3;
 
-// The folder's own handle: listing, reading its descriptor and deleting it; the
-// missing share-delete keeps it from being renamed or removed while held.
-constexpr DWORD kFolderAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | READ_CONTROL | DELETE | SYNCHRONIZE;
+// The folder's own handle: with listing access its missing share-delete counts
+// and keeps the folder from being renamed or removed while held. Without
+// DELETE itself, so that others (the path functions) can still list it.
+constexpr DWORD kFolderAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
 // The anchor: read access, so that its share mode counts (a handle without
 // data access takes no part in sharing), and no share-delete.
 constexpr DWORD kAnchorAccess = FILE_READ_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
@@ -59,14 +60,28 @@ bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMAT
          a.nFileIndexLow == b.nFileIndexLow;
 }
 
-bool MarkForDeletion(HANDLE handle) {
+// Opening with DELETE needs every other handle to share deletion, which the
+// held ones do not: so once they are closed the name is opened once more, as
+// itself (a link put there would be deleted, not followed), and only the very
+// file or folder that was made is deleted.
+bool DeleteIfSame(const std::wstring& path, const BY_HANDLE_FILE_INFORMATION& identity) {
+  ScopedFile handle(CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION info = {};
+  if (!handle || !GetFileInformationByHandle(handle.get(), &info)) return false;
+  if (!SameFile(info, identity)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
   FILE_DISPOSITION_INFO disposition = {};
   disposition.DeleteFile = TRUE;
-  return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != FALSE;
+  return SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition, sizeof disposition) != FALSE;
 }
 
 // A new folder in `parent` with the private descriptor, and its handle.
-ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::wstring& prefix, std::wstring& folder) {
+ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::wstring& prefix, std::wstring& folder,
+                               BY_HANDLE_FILE_INFORMATION& identity) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kPackageFolderSecurity, SDDL_REVISION_1, &descriptor,
                                                             nullptr)) {
@@ -89,10 +104,9 @@ ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::wstring& p
   // Opened as itself, not through a link put in its place meanwhile.
   ScopedFile handle(CreateFileW(folder.c_str(), kFolderAccess, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  BY_HANDLE_FILE_INFORMATION info = {};
-  if (!handle || !GetFileInformationByHandle(handle.get(), &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+  if (!handle || !GetFileInformationByHandle(handle.get(), &identity) ||
+      (identity.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+      (identity.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     SetLastError(ERROR_ACCESS_DENIED);
     return ScopedFile();
   }
@@ -114,9 +128,11 @@ bool IsPrivatePackageFile(HANDLE file, HANDLE folder, const std::wstring& name) 
 }
 
 struct Win32PackageFiles::Home {
+  std::wstring folder_path;
   std::wstring path;
   std::wstring name;
   ScopedFile folder;
+  BY_HANDLE_FILE_INFORMATION folder_identity = {};
   ScopedFile anchor;  // held from creation to deletion
   ScopedFile data;    // the write handle during a transfer, else the read handle
   bool writing = false;
@@ -124,7 +140,8 @@ struct Win32PackageFiles::Home {
 };
 
 Win32PackageFiles::Win32PackageFiles(std::wstring temp_folder) : temp_folder_(std::move(temp_folder)) {}
-Win32PackageFiles::~Win32PackageFiles() = default;
+// The package goes with its owner.
+Win32PackageFiles::~Win32PackageFiles() { Delete(); }
 
 void Win32PackageFiles::NoteLastError() { last_error_text_ = SystemErrorTextOrCode(GetLastError()); }
 
@@ -143,14 +160,13 @@ std::optional<std::u16string> Win32PackageFiles::CreatePackageFile(const std::u1
   if (!parent.empty() && parent.back() != L'\\') parent += L'\\';
 
   auto home = std::make_unique<Home>();
-  std::wstring folder_path;
-  home->folder = CreatePrivateFolder(parent, Wide(prefix), folder_path);
+  home->folder = CreatePrivateFolder(parent, Wide(prefix), home->folder_path, home->folder_identity);
   if (!home->folder) {
     NoteLastError();
     return std::nullopt;
   }
   home->name = std::wstring(Wide(prefix)).substr(0, kPrefixLength) + Hex(GetTickCount() & 0xFFFF, 4) + L".TMP";
-  home->path = folder_path + L"\\" + home->name;
+  home->path = home->folder_path + L"\\" + home->name;
   home_ = std::move(home);
 
   // Created, never opened: a name that exists already, link or not, fails.
@@ -230,23 +246,13 @@ bool Win32PackageFiles::Delete() {
   if (!home_) return false;
   home_->writing = false;
   home_->data.reset();
-  const bool was_held = static_cast<bool>(home_->anchor);
+  const bool held = static_cast<bool>(home_->anchor);
   home_->anchor.reset();
-  // Opening with DELETE needs every other handle to share deletion, which ours
-  // do not: so the name is opened once more, as itself (a link put there would
-  // be deleted, not followed), and only the very file made is deleted.
-  bool deleted = false;
-  if (was_held) {
-    ScopedFile file(CreateFileW(home_->path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    BY_HANDLE_FILE_INFORMATION info = {};
-    deleted = file && GetFileInformationByHandle(file.get(), &info) && SameFile(info, home_->identity) &&
-              MarkForDeletion(file.get());
-    if (!deleted) NoteLastError();
-  }
-  // Removed by its handle; fails, and stays, while anything is left in it.
-  if (home_->folder) MarkForDeletion(home_->folder.get());
+  const bool deleted = held && DeleteIfSame(home_->path, home_->identity);
+  if (held && !deleted) NoteLastError();
+  home_->folder.reset();
+  // Fails, and the folder stays, while anything is left in it.
+  DeleteIfSame(home_->folder_path, home_->folder_identity);
   home_.reset();
   return deleted;
 }

@@ -209,7 +209,7 @@ class FinishTest : public ::testing::Test {
     proxy_.reset();
     handler_.reset();
     SetEnvironmentVariableW(kRecorderLogVariable, nullptr);
-    for (const auto& file : NewFiles(packages_before_)) DeleteFileW(file.c_str());
+    DeletePackageFiles(NewFiles(packages_before_));
     CoUninitialize();
   }
 

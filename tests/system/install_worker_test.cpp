@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -143,13 +144,19 @@ class InstallWorkerTest : public ::testing::Test {
   void TearDown() override {
     if (ProductInstalled(kProductCode)) UninstallProduct(kProductCode);
     DeleteFileW(link_.c_str());
-    const std::u16string path = state_->PackagePath();
-    if (!path.empty()) DeleteFileW(Wide(path));
+    state_->RemovePackage();
   }
 
-  // The package as the download left it: at PackagePath.
+  // The package as the download leaves it: written through the held file at
+  // PackagePath, which nothing may write by its name.
   void Download(const std::wstring& name) {
-    ASSERT_TRUE(CopyFileW(PackageSource(name).c_str(), PackagePath().c_str(), FALSE)) << name;
+    const std::string bytes = ReadFileBytes(PackageSource(name));
+    ASSERT_FALSE(bytes.empty()) << name;
+    ASSERT_EQ(state_->OpenPackageFile(), DownloadState::OpenResult::kOpened);
+    ASSERT_EQ(state_->WritePackageFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())),
+              DownloadState::WriteResult::kWritten);
+    state_->ClosePackageFile();
+    state_->SetDownloadComplete(true);
   }
   std::wstring PackagePath() { return ToWide(state_->PackagePath()); }
 
@@ -238,8 +245,11 @@ TEST_F(InstallWorkerTest, SignedMsiRemovesBothEarlierEditionsTwiceThenInstallsIn
   EXPECT_FALSE(EarlierEditionsInstalled());
   EXPECT_TRUE(ProductInstalled(kProductCode));
   EXPECT_TRUE(FileExists(folder_ + L"\\installed.txt"));
-  // After the worker the package is free again, and left in place.
-  EXPECT_TRUE(DeleteFileW(package.c_str()));
+  // After the worker the download state still holds the package; it goes
+  // with the end of the run.
+  EXPECT_FALSE(DeleteFileW(package.c_str()));
+  state_->RemovePackage();
+  EXPECT_FALSE(FileExists(package));
 }
 
 TEST_F(InstallWorkerTest, MsiWrapperExecutableGetsQuietAndTheFolder) {

@@ -36,7 +36,7 @@ class WizardRun {
   ~WizardRun() {
     wizard_.Kill();
     DeleteTree(HKEY_LOCAL_MACHINE, UninstallPath());
-    for (const auto& file : wizard::NewFiles(packages_before_)) DeleteFileW(file.c_str());
+    wizard::DeletePackageFiles(wizard::NewFiles(packages_before_));
   }
   WizardRun(const WizardRun&) = delete;
   WizardRun& operator=(const WizardRun&) = delete;

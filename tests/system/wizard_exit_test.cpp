@@ -28,7 +28,7 @@ class WizardExitTest : public ::testing::Test {
     wizard_.Kill();
     if (!uninstall_key_.empty()) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + uninstall_key_);
     UninstallTestProduct();
-    for (const auto& file : NewFiles(packages_before_)) DeleteFileW(file.c_str());
+    DeletePackageFiles(NewFiles(packages_before_));
   }
 
   HWND Start(const std::wstring& path) {
@@ -118,19 +118,23 @@ TEST_F(WizardExitTest, SecondQuickClickOnALanguageButtonDoesNothing) {
   EXPECT_EQ(server.requests(), 1u);
 }
 
-TEST_F(WizardExitTest, CancelOnTheLicencePageKeepsTheDownloadedPackage) {
+// The complete package survives the cancel path, but not the end of the
+// program: nothing is left in the temporary folder.
+TEST_F(WizardExitTest, CancelOnTheLicencePageLeavesNoPackageBehind) {
   PackageServer server(std::string(1000, 'p'));
   HWND dialog = StartServed(server);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  ClickControl(dialog, IDC_CANCEL_BUTTON);
-  ASSERT_TRUE(Ended());
-  EXPECT_EQ(MainDlgMode().value_or(0), 3u);
   const auto added = NewFiles(packages_before_);
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(ReadFileBytes(added.front()), std::string(1000, 'p'));
+  ClickControl(dialog, IDC_CANCEL_BUTTON);
+  ASSERT_TRUE(Ended());
+  EXPECT_EQ(MainDlgMode().value_or(0), 3u);
+  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+  EXPECT_FALSE(FileExists(added.front().substr(0, added.front().find_last_of(L'\\')))) << "its private folder";
 }
 
 // While the installer runs, none of the three ways out is offered: Cancel and
@@ -222,8 +226,8 @@ TEST_F(WizardExitTest, NoInEitherQuestionChangesNothing) {
   EXPECT_FALSE(MainDlgMode().has_value());
 }
 
-// The close box ends the wizard at once: no "MainDlgMode", and the partial
-// package of a running download is left where it is.
+// The close box ends the wizard at once: no "MainDlgMode"; the partial
+// package of a running download goes with the program.
 TEST_F(WizardExitTest, CloseBoxEndsWithoutTheCancelPath) {
   PackageServer server(std::string(1 << 20, 'p'), /*held=*/true);
   HWND dialog = StartServed(server);
@@ -239,7 +243,7 @@ TEST_F(WizardExitTest, CloseBoxEndsWithoutTheCancelPath) {
   AnswerMessageBox(box, IDYES);
   ASSERT_TRUE(Ended());
   EXPECT_FALSE(MainDlgMode().has_value());
-  EXPECT_EQ(NewFiles(packages_before_).size(), 1u);
+  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class WizardFullRunTest : public ::testing::Test {
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", nullptr);
     UninstallTestProduct();
     ResetInstallerState();
-    for (const auto& file : NewFiles(packages_before_)) DeleteFileW(file.c_str());
+    DeletePackageFiles(NewFiles(packages_before_));
     CoUninitialize();
   }
 
@@ -100,6 +100,7 @@ TEST_F(WizardFullRunTest, InstallsFromTheLoopbackServerAndFinishes) {
   ASSERT_TRUE(WaitForPage(dialog, 6));
   ClickControl(dialog, IDC_NEXT);  // "Finish", with no name and no e-mail: no report
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
+  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{}) << "the package goes with the program";
 
   EXPECT_FALSE(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode").has_value());
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"Language").value_or(99), 1u);
@@ -129,6 +130,7 @@ TEST_F(WizardFullRunTest, SkipFinishesWithTheOptionsAsChosen) {
   ASSERT_TRUE(WaitForPage(dialog, 6));
   ClickControl(dialog, IDC_CANCEL_BUTTON);  // "Skip"
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
+  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{}) << "the package goes with the program";
 
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode").value_or(0), 6u);
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"Baloon").value_or(99), 0u);

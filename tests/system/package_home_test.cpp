@@ -1,0 +1,252 @@
+// The package's home in the user's temporary folder, attacked by code of the
+// same user (this program): the elevated installer must never write, through
+// the package's name, into a file that name was made to lead to, and nothing
+// of the package may stay behind when the program ends.
+#include "wizard_session.h"
+// After windows.h:
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <iostream>
+#include <span>
+
+#include "engine/package_file_win.h"
+#include "platform/win/wide_win.h"
+
+namespace zantu::systest::wizard {
+namespace {
+
+std::wstring ToWide(const std::u16string& text) { return Wide(text); }
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok =
+      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+  CloseHandle(file);
+  return ok;
+}
+
+// What the same-user attacker of the issue does on page 3: delete the package
+// and put a hard link to another file under its name. True when it got there.
+bool RedirectByHardLink(const std::wstring& package, const std::wstring& victim) {
+  return DeleteFileW(package.c_str()) && CreateHardLinkW(package.c_str(), victim.c_str(), nullptr);
+}
+
+bool RunningOnWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+std::wstring OwnUserSid() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+  alignas(TOKEN_USER) unsigned char buffer[256] = {};
+  DWORD size = 0;
+  std::wstring text;
+  LPWSTR sid = nullptr;
+  if (GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) &&
+      ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &sid)) {
+    text = sid;
+    LocalFree(sid);
+  }
+  CloseHandle(token);
+  return text;
+}
+
+struct Ace {
+  std::wstring sid;
+  ACCESS_MASK mask;
+};
+
+// The folder's DACL as read back, allow entries only, with the SDDL text.
+std::vector<Ace> ReadBackDacl(const std::wstring& folder, std::wstring& sddl) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  std::vector<Ace> aces;
+  if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
+                            &descriptor) != ERROR_SUCCESS) {
+    return aces;
+  }
+  LPWSTR text = nullptr;
+  if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                           &text, nullptr)) {
+    sddl = text;
+    LocalFree(text);
+  }
+  for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+    void* entry = nullptr;
+    if (!GetAce(dacl, i, &entry)) continue;
+    auto* header = static_cast<ACE_HEADER*>(entry);
+    if (header->AceType != ACCESS_ALLOWED_ACE_TYPE) continue;
+    auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+    LPWSTR sid = nullptr;
+    if (ConvertSidToStringSidW(reinterpret_cast<PSID>(&allowed->SidStart), &sid)) {
+      aces.push_back({sid, allowed->Mask});
+      LocalFree(sid);
+    }
+  }
+  LocalFree(descriptor);
+  return aces;
+}
+
+// Administrators and SYSTEM; under Wine also the user itself, which Wine
+// (keeping no descriptor of its own for files) puts for the Unix owner.
+void ExpectOnlyAdministratorsAndSystem(const std::wstring& folder) {
+  std::wstring sddl;
+  const std::vector<Ace> aces = ReadBackDacl(folder, sddl);
+  ASSERT_FALSE(aces.empty()) << "no descriptor read back";
+  std::set<std::wstring> allowed = {L"S-1-5-32-544", L"S-1-5-18"};
+  if (RunningOnWine()) allowed.insert(OwnUserSid());
+  for (const Ace& ace : aces) EXPECT_TRUE(allowed.count(ace.sid)) << Narrow(ace.sid) << " in " << Narrow(sddl);
+  std::cout << "the package folder's descriptor, read back: " << Narrow(sddl) << "\n";
+}
+
+class PackageHomeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetInstallerState();
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
+    packages_before_ = PackageFiles();
+  }
+  void TearDown() override {
+    wizard_.Kill();
+    DeletePackageFiles(NewFiles(packages_before_));
+  }
+  HWND StartServed(PackageServer& server) {
+    const std::wstring copy = StampedInstaller(scratch_, L"home", L"DOWNLOAD_LINK=" + server.Address());
+    if (copy.empty()) return nullptr;
+    caption_ = BaseName(copy);
+    wizard_ = ChildProcess::Start(copy);
+    return wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
+  }
+
+  std::wstring scratch_;
+  std::wstring caption_;
+  std::set<std::wstring> packages_before_;
+  ChildProcess wizard_;
+};
+
+// From its creation on, the file can be neither deleted, renamed, replaced by
+// a link nor written by anyone else, nor can its folder be moved; the
+// installer can read it, and each transfer starts it afresh.
+TEST_F(PackageHomeTest, TheHeldFileCannotBeRedirectedFromItsCreationOn) {
+  Win32PackageFiles files;
+  const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
+  ASSERT_TRUE(made) << Narrow(ToWide(files.LastErrorText()));
+  const std::wstring path = ToWide(*made);
+  const std::wstring folder = FolderOf(path);
+  EXPECT_NE(folder.find(L"\\ZANTU-"), std::wstring::npos) << Narrow(path);
+  EXPECT_EQ(path.substr(folder.size() + 1, 3), L"ZAN");
+  const std::wstring victim = scratch_ + L"\\victim.txt";
+  ASSERT_TRUE(WriteFileBytes(victim, "victim"));
+
+  const auto attack = [&] {
+    EXPECT_FALSE(DeleteFileW(path.c_str()));
+    EXPECT_FALSE(RedirectByHardLink(path, victim));
+    EXPECT_FALSE(MoveFileW(path.c_str(), (scratch_ + L"\\moved.tmp").c_str()));
+    EXPECT_FALSE(MoveFileW(folder.c_str(), (folder + L"-moved").c_str()));
+    EXPECT_FALSE(RemoveDirectoryW(folder.c_str()));
+    HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(writer, INVALID_HANDLE_VALUE) << "opened for writing by its name";
+    if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
+  };
+  attack();  // at creation
+  ExpectOnlyAdministratorsAndSystem(folder);
+
+  ASSERT_TRUE(files.BeginWriting());
+  attack();  // during a transfer
+  ASSERT_TRUE(files.Write(Bytes("first transfer")));
+  files.EndWriting();
+  attack();  // between transfers, while the installer would read it
+  EXPECT_EQ(ReadFileBytes(path), "first transfer");
+  ASSERT_TRUE(files.BeginWriting());
+  ASSERT_TRUE(files.Write(Bytes("again")));
+  files.EndWriting();
+  EXPECT_EQ(ReadFileBytes(path), "again");
+  EXPECT_EQ(ReadFileBytes(victim), "victim");
+
+  EXPECT_TRUE(files.Delete());
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_FALSE(FileExists(folder));
+}
+
+// The checks on the handle before the first byte: a file with a second name,
+// or one outside the held folder, is refused.
+TEST_F(PackageHomeTest, TheHandleChecksRefuseALinkedOrForeignFile) {
+  const std::wstring folder = scratch_ + L"\\home";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  const std::wstring file = folder + L"\\ZAN1.TMP";
+  ASSERT_TRUE(WriteFileBytes(file, "x"));
+  HANDLE folder_handle = CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(folder_handle, INVALID_HANDLE_VALUE);
+  const auto check = [&](const std::wstring& name) {
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool accepted = handle != INVALID_HANDLE_VALUE && IsPrivatePackageFile(handle, folder_handle, name);
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    return accepted;
+  };
+  EXPECT_TRUE(check(L"ZAN1.TMP"));
+  EXPECT_FALSE(check(L"ZAN2.TMP")) << "another name in the folder";
+  const std::wstring link = scratch_ + L"\\second-name.tmp";
+  ASSERT_TRUE(CreateHardLinkW(link.c_str(), file.c_str(), nullptr));
+  EXPECT_FALSE(check(L"ZAN1.TMP")) << "two names";
+  DeleteFileW(link.c_str());
+  EXPECT_TRUE(check(L"ZAN1.TMP"));
+  CloseHandle(folder_handle);
+}
+
+// The attack measured on the old package file: on page 3 the package is
+// replaced by a hard link to another file, then Back downloads again. The new
+// transfer must go into the package, never through the link.
+TEST_F(PackageHomeTest, ALinkPutInThePackagesPlaceOnPage3IsNeverWritten) {
+  const std::string package(300000, 'p');
+  PackageServer server(package);
+  HWND dialog = StartServed(server);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 1));
+  ClickControl(dialog, IDC_LANG_ENGLISH);
+  ASSERT_TRUE(WaitForPage(dialog, 3));
+  const auto added = NewFiles(packages_before_);
+  ASSERT_EQ(added.size(), 1u);
+  const std::wstring path = added.front();
+  const std::wstring victim = scratch_ + L"\\victim.txt";
+  ASSERT_TRUE(WriteFileBytes(victim, "victim"));
+
+  const bool redirected = RedirectByHardLink(path, victim);
+  EXPECT_FALSE(redirected) << "the package's name now leads to another file";
+  ClickControl(dialog, IDC_BACK);
+  ASSERT_TRUE(WaitUntil([&] { return server.requests() >= 2u; })) << "no second transfer";
+  ASSERT_TRUE(WaitForPage(dialog, 3));
+
+  EXPECT_EQ(ReadFileBytes(victim), "victim") << "the elevated transfer wrote through the link";
+  if (!redirected) EXPECT_EQ(ReadFileBytes(path), package);
+}
+
+// A refused package: the wizard is left by Cancel on page 4, and the package
+// is deleted with the program, as after a completed installation or Skip.
+TEST_F(PackageHomeTest, ARefusedPackageIsNotLeftBehind) {
+  PackageServer server(std::string(5000, 'u'));  // unsigned
+  HWND dialog = StartServed(server);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 1));
+  ClickControl(dialog, IDC_LANG_ENGLISH);
+  ASSERT_TRUE(WaitForPage(dialog, 3));
+  ClickControl(dialog, IDC_NEXT);
+  HWND box = WaitForDialog(wizard_.id(), caption_);
+  ASSERT_NE(box, nullptr) << "no refusal message";
+  AnswerMessageBox(box, IDOK);
+  if (IsWindow(dialog)) ClickControl(dialog, IDC_CANCEL_BUTTON);
+  ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
+  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+}
+
+}  // namespace
+}  // namespace zantu::systest::wizard
