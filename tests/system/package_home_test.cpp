@@ -226,8 +226,10 @@ TEST_F(PackageHomeTest, ALinkPutInThePackagesPlaceOnPage3IsNeverWritten) {
   ASSERT_TRUE(WaitUntil([&] { return server.requests() >= 2u; })) << "no second transfer";
   ASSERT_TRUE(WaitForPage(dialog, 3));
 
-  EXPECT_EQ(ReadFileBytes(victim), "victim") << "the elevated transfer wrote through the link";
-  if (!redirected) EXPECT_EQ(ReadFileBytes(path), package);
+  const std::string victim_now = ReadFileBytes(victim);
+  EXPECT_TRUE(victim_now == "victim") << "the elevated transfer wrote " << victim_now.size()
+                                      << " bytes through the link";
+  if (!redirected) EXPECT_TRUE(ReadFileBytes(path) == package) << "the package is not the one served";
 }
 
 // A refused package: the wizard is left by Cancel on page 4, and the package
