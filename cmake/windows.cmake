@@ -53,6 +53,8 @@ foreach(src ${ZANTU_FIXTURE_PROGRAMS})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
 endforeach()
+# The hardening test's control imports what the installer imports.
+target_link_libraries(hardened_window PRIVATE ${ZANTU_STATIC_SYSTEM_LIBS})
 
 # Test hosts: programs of ours built on the installer's own code (and, with an
 # .rc of the same name, resources of their own) that put it in a state the
@@ -121,13 +123,20 @@ target_compile_definitions(demo_browser PRIVATE ${ZANTU_WIN_DEFS})
 target_compile_options(demo_browser PRIVATE ${ZANTU_WARNINGS})
 target_link_options(demo_browser PRIVATE -municode -static)
 
-# DLLs planted beside a copy of the installer by the hardening test, one per
-# system DLL the installer may load that is not a known DLL.
-set(ZANTU_PLANTED_DLLS wininet wintrust crypt32 version msftedit riched20 msxml3 msxml6 uxtheme dwmapi)
+# DLLs planted beside a copy of the installer by the hardening test: the
+# system DLLs the installer and the DLLs it uses load by name, that are not
+# known DLLs, and the names elevated installers have been caught loading from
+# the download folder.
+set(ZANTU_PLANTED_DLLS wininet wintrust crypt32 version msftedit riched20 msxml3 msxml6 uxtheme dwmapi
+  cryptbase userenv profapi secur32 winhttp urlmon iertutil msi oleacc apphelp
+  windowscodecs propsys msimg32 usp10 cryptsp sspicli dbghelp)
 foreach(dll ${ZANTU_PLANTED_DLLS})
   add_library(planted_${dll} SHARED tests/fixtures/planted/planted_dll.cpp)
   target_compile_definitions(planted_${dll} PRIVATE ${ZANTU_WIN_DEFS})
   target_compile_options(planted_${dll} PRIVATE ${ZANTU_WARNINGS})
+  if(dll STREQUAL "version")
+    target_compile_definitions(planted_${dll} PRIVATE ZANTU_PLANTED_VERSION)
+  endif()
   target_link_options(planted_${dll} PRIVATE -static)
   set_target_properties(planted_${dll} PROPERTIES PREFIX "" OUTPUT_NAME ${dll}
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)

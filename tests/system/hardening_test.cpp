@@ -1,11 +1,18 @@
 // An elevated installer started from the download folder must load no DLL
-// planted beside it. Wine prefers its built-in DLLs, so the children run with
-// WINEDLLOVERRIDES preferring native copies for the planted names: then, as on
-// Windows, a DLL found in the program's folder would be taken.
+// planted beside it. Wine prefers its built-in DLLs, so each program started
+// from the plant's folder is told, by Wine's per-program DllOverrides, to
+// prefer native copies of the planted names: then, as on Windows, a DLL found
+// in the program's folder is taken. The controls show, name by name, that the
+// plant works, and which names Wine's own DLLs load from the program's folder
+// whatever the program does.
 #include "finish_session.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,12 +28,87 @@
 namespace zantu::systest {
 namespace {
 
-std::vector<std::wstring> PlantedNames() {
-  std::vector<std::wstring> names;
+using NameSet = std::set<std::wstring>;
+
+// What the hardened window control loads: Wine's own DLLs take these from the
+// program's folder whatever the program does (see WineItself... below). On
+// Windows the installer's imports are known DLLs, whose dependencies come from
+// the system folder.
+const NameSet kLoadedByWine = {L"msimg32", L"propsys", L"uxtheme", L"version"};
+
+constexpr wchar_t kInstaller[] = L"ZantuSetup.exe";
+constexpr wchar_t kStampedInstaller[] = L"ZantuSetup-stamped.exe";
+constexpr wchar_t kUnhardened[] = L"unhardened.exe";
+constexpr wchar_t kHardenedWindow[] = L"hardened_window.exe";
+
+std::wstring Lower(std::wstring text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
+  return text;
+}
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+std::string Names(const NameSet& names) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : " ") + Narrow(name);
+  return text.empty() ? "(none)" : text;
+}
+
+NameSet PlantedNames() {
+  NameSet names;
   std::stringstream list(ZANTU_PLANTED_DLLS);
-  for (std::string name; std::getline(list, name, ',');) names.emplace_back(name.begin(), name.end());
+  for (std::string name; std::getline(list, name, ',');) names.emplace(name.begin(), name.end());
   return names;
 }
+NameSet Without(NameSet names, const NameSet& taken) {
+  for (const auto& name : taken) names.erase(name);
+  return names;
+}
+
+// The marker's lines, "<dll path> loaded by <program path>", as the planted
+// names (without ".dll") each program loaded, by the program's file name.
+std::map<std::wstring, NameSet> LoadsByProgram(const std::string& marker) {
+  std::wstring text(marker.size() / sizeof(wchar_t), L'\0');
+  std::copy_n(marker.data(), text.size() * sizeof(wchar_t), reinterpret_cast<char*>(text.data()));
+  std::map<std::wstring, NameSet> loads;
+  std::wstringstream lines(text);
+  for (std::wstring line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    const std::size_t by = line.find(L" loaded by ");
+    if (by == std::wstring::npos) continue;
+    const std::wstring dll = line.substr(0, by), program = line.substr(by + 11);
+    std::wstring name = Lower(dll.substr(dll.find_last_of(L'\\') + 1));
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, L".dll") == 0) name.resize(name.size() - 4);
+    loads[Lower(program.substr(program.find_last_of(L'\\') + 1))].insert(name);
+  }
+  return loads;
+}
+
+// Wine's per-program override: HKCU\Software\Wine\AppDefaults\<program>\DllOverrides.
+// Unlike WINEDLLOVERRIDES set in a Wine parent, it reaches every program of
+// that name that starts while it is set.
+class ScopedNativeOverrides {
+ public:
+  ScopedNativeOverrides(const std::wstring& program, const NameSet& names)
+      : key_(L"Software\\Wine\\AppDefaults\\" + program) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, (key_ + L"\\DllOverrides").c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS) {
+      return;
+    }
+    constexpr wchar_t kNativeFirst[] = L"native,builtin";
+    for (const auto& name : names)
+      set_ += RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(kNativeFirst),
+                             sizeof kNativeFirst) == ERROR_SUCCESS;
+    RegCloseKey(key);
+  }
+  ~ScopedNativeOverrides() { RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
+  ScopedNativeOverrides(const ScopedNativeOverrides&) = delete;
+  ScopedNativeOverrides& operator=(const ScopedNativeOverrides&) = delete;
+  std::size_t set() const { return set_; }
+
+ private:
+  std::wstring key_;
+  std::size_t set_ = 0;
+};
 
 class PlantedDllTest : public ::testing::Test {
  protected:
@@ -34,50 +116,89 @@ class PlantedDllTest : public ::testing::Test {
     ResetInstallerState();
     folder_ = MakeScratchDir(L"planted-download-folder");
     marker_ = folder_ + L"\\marker.txt";
-    ASSERT_TRUE(CopyFileW(InstallerPath().c_str(), (folder_ + L"\\ZantuSetup.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(InstallerPath().c_str(), (folder_ + L"\\" + kInstaller).c_str(), FALSE));
     ASSERT_TRUE(
-        CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (folder_ + L"\\unhardened.exe").c_str(), FALSE));
-    std::wstring overrides;
+        CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (folder_ + L"\\" + kUnhardened).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(FixturePath(kHardenedWindow).c_str(), (folder_ + L"\\" + kHardenedWindow).c_str(), FALSE));
     for (const auto& name : PlantedNames()) {
       ASSERT_TRUE(CopyFileW((BuildDir() + L"\\planted\\" + name + L".dll").c_str(),
                             (folder_ + L"\\" + name + L".dll").c_str(), FALSE))
-          << std::string(name.begin(), name.end());
-      overrides += (overrides.empty() ? L"" : L",") + name;
+          << Narrow(name);
     }
-    wchar_t previous[1024] = {};
-    GetEnvironmentVariableW(L"WINEDLLOVERRIDES", previous, 1024);
-    previous_overrides_ = previous;
-    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", (previous_overrides_ + L";" + overrides + L"=n,b").c_str());
     SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", marker_.c_str());
+    // The controls prefer every planted name.
+    for (const wchar_t* program : {kUnhardened, kHardenedWindow})
+      overrides_.push_back(std::make_unique<ScopedNativeOverrides>(program, PlantedNames()));
+    // The names Wine's own DLLs load from the folder, measured now with the
+    // hardened window control, are left out of the installer's preference and
+    // verdict: planted copies of them, without the functions Wine calls,
+    // would stop the installer before it shows a page.
+    const long control = RunToEnd(folder_ + L"\\" + kHardenedWindow, L"");
+    loaded_by_wine_ = Loads()[Lower(kHardenedWindow)];
+    control_exit_ = control;
+    ASSERT_TRUE(DeleteFileW(marker_.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND);
+    for (const wchar_t* program : {kInstaller, kStampedInstaller})
+      overrides_.push_back(std::make_unique<ScopedNativeOverrides>(program, Without(PlantedNames(), loaded_by_wine_)));
+    for (const auto& overrides : overrides_) ASSERT_GT(overrides->set(), 0u) << "no DllOverrides written";
   }
   void TearDown() override {
-    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", previous_overrides_.c_str());
+    overrides_.clear();
     SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", nullptr);
   }
-  std::string Marker() const { return ReadFileBytes(marker_); }
+  std::map<std::wstring, NameSet> Loads() const { return LoadsByProgram(ReadFileBytes(marker_)); }
 
-  std::wstring folder_, marker_, previous_overrides_;
+  // The installer's verdict: no planted DLL ran in any program started from
+  // the folder, except the names Wine itself loads (which the installer does
+  // not prefer, so they do not show).
+  void ExpectNoPlantedDllLoaded() const {
+    std::cout << "left out, as loaded by Wine itself in the control: " << Names(loaded_by_wine_) << "\n";
+    for (const auto& [program, names] : Loads()) {
+      EXPECT_EQ(Without(names, loaded_by_wine_), NameSet{})
+          << Narrow(program) << " loaded planted DLLs: " << Names(names);
+    }
+  }
+
+  std::wstring folder_, marker_;
+  NameSet loaded_by_wine_;
+  long control_exit_ = -1;
+  std::vector<std::unique_ptr<ScopedNativeOverrides>> overrides_;
 };
 
-TEST_F(PlantedDllTest, AnUnhardenedProgramLoadsThePlantedDlls) {
-  std::wstring names;
-  for (const auto& name : PlantedNames()) names += L" " + name + L".dll";
-  const long loaded = RunToEnd(folder_ + L"\\unhardened.exe", names);
+// The plant works: a program that loads each name by bare name, as unhardened
+// installers do, runs every planted DLL's own code.
+TEST_F(PlantedDllTest, AnUnhardenedProgramLoadsEveryPlantedDll) {
+  std::wstring arguments;
+  for (const auto& name : PlantedNames()) arguments += L" " + name + L".dll";
+  const long loaded = RunToEnd(folder_ + L"\\" + kUnhardened, arguments);
   EXPECT_EQ(loaded, static_cast<long>(PlantedNames().size()));
-  EXPECT_NE(Marker().find('w'), std::string::npos) << "the planted DLLs ran: the test can fail";
+  const NameSet ran = Loads()[Lower(kUnhardened)];
+  EXPECT_EQ(Without(PlantedNames(), ran), NameSet{}) << "these names cannot be planted under Wine";
+  EXPECT_EQ(ran, PlantedNames());
+}
+
+// What Wine's own DLLs load from the program's folder in a program that has
+// limited its search to the system folder before anything else: the names the
+// installer's verdict leaves out, shown here rather than assumed.
+TEST_F(PlantedDllTest, WineItselfLoadsOnlyTheseFromTheProgramsFolder) {
+  EXPECT_EQ(control_exit_, 0) << "the control did not create its window";
+  std::cout << "loaded by Wine itself from the program's folder: " << Names(loaded_by_wine_) << "\n";
+  EXPECT_EQ(loaded_by_wine_, kLoadedByWine);
 }
 
 TEST_F(PlantedDllTest, BuildModeLoadsNone) {
-  EXPECT_EQ(RunToEnd(folder_ + L"\\ZantuSetup.exe", L"-build \"" + folder_ + L"\\out.exe\" WID=1"), 0);
+  EXPECT_EQ(RunToEnd(folder_ + L"\\" + kInstaller, L"-build \"" + folder_ + L"\\out.exe\" WID=1"), 0);
   EXPECT_TRUE(FileExists(folder_ + L"\\out.exe"));
-  EXPECT_EQ(Marker(), "");
+  ExpectNoPlantedDllLoaded();
 }
 
 TEST_F(PlantedDllTest, TheWizardLoadsNone) {
-  ChildProcess wizard = ChildProcess::Start(folder_ + L"\\ZantuSetup.exe");
-  ASSERT_NE(WaitForWizard(wizard.id()), nullptr);
+  ChildProcess wizard = ChildProcess::Start(folder_ + L"\\" + kInstaller);
+  HWND dialog = WaitForWizard(wizard.id());
+  ASSERT_NE(dialog, nullptr);
+  // The licence page's rich edit and the images are made at start.
+  ASSERT_TRUE(wizard::WaitForPage(dialog, 1));
   wizard.Kill();
-  EXPECT_EQ(Marker(), "");
+  ExpectNoPlantedDllLoaded();
 }
 
 // A whole installation from the download folder: language, download,
@@ -125,7 +246,7 @@ TEST_F(PlantedDllTest, AWholeInstallationLoadsNone) {
   RunToEnd(SystemMsiexec(), std::wstring(L"/uninstall ") + finish::kDemoProductCode + L" /quiet");
 
   EXPECT_NE(product, nullptr) << "the installed product was started";
-  EXPECT_EQ(Marker(), "");
+  ExpectNoPlantedDllLoaded();
 }
 
 }  // namespace
