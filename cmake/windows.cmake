@@ -53,8 +53,12 @@ foreach(src ${ZANTU_FIXTURE_PROGRAMS})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
 endforeach()
-# The hardening test's control imports what the installer imports.
+# The hardening test's control imports what the installer imports and, like
+# it, uses Common Controls 6.0.
 target_link_libraries(hardened_window PRIVATE ${ZANTU_STATIC_SYSTEM_LIBS})
+target_sources(hardened_window PRIVATE tests/fixtures/hardened_window.rc)
+set_property(SOURCE tests/fixtures/hardened_window.rc APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_SOURCE_DIR}/tests/fixtures/hardened_window.manifest)
 
 # Test hosts: programs of ours built on the installer's own code (and, with an
 # .rc of the same name, resources of their own) that put it in a state the
@@ -134,9 +138,6 @@ foreach(dll ${ZANTU_PLANTED_DLLS})
   add_library(planted_${dll} SHARED tests/fixtures/planted/planted_dll.cpp)
   target_compile_definitions(planted_${dll} PRIVATE ${ZANTU_WIN_DEFS})
   target_compile_options(planted_${dll} PRIVATE ${ZANTU_WARNINGS})
-  if(dll STREQUAL "version")
-    target_compile_definitions(planted_${dll} PRIVATE ZANTU_PLANTED_VERSION)
-  endif()
   target_link_options(planted_${dll} PRIVATE -static)
   set_target_properties(planted_${dll} PROPERTIES PREFIX "" OUTPUT_NAME ${dll}
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <set>
@@ -31,10 +32,11 @@ namespace {
 using NameSet = std::set<std::wstring>;
 
 // What the hardened window control loads: Wine's own DLLs take these from the
-// program's folder whatever the program does (see WineItself... below). On
-// Windows the installer's imports are known DLLs, whose dependencies come from
-// the system folder.
-const NameSet kLoadedByWine = {L"msimg32", L"propsys", L"uxtheme", L"version"};
+// program's folder whatever the program does. Its user32 imports version, its
+// comctl32 delay-loads uxtheme, which delay-loads msimg32, and its GDI+
+// delay-loads windowscodecs, which imports propsys. On Windows the installer's
+// imports are known DLLs, whose dependencies come from the system folder.
+const NameSet kLoadedByWine = {L"msimg32", L"propsys", L"uxtheme", L"version", L"windowscodecs"};
 
 constexpr wchar_t kInstaller[] = L"ZantuSetup.exe";
 constexpr wchar_t kStampedInstaller[] = L"ZantuSetup-stamped.exe";
@@ -50,6 +52,12 @@ std::string Names(const NameSet& names) {
   std::string text;
   for (const auto& name : names) text += (text.empty() ? "" : " ") + Narrow(name);
   return text.empty() ? "(none)" : text;
+}
+
+std::string Hex(long value) {
+  char text[16] = {};
+  std::snprintf(text, sizeof text, "%lX", static_cast<unsigned long>(value));
+  return text;
 }
 
 NameSet PlantedNames() {
@@ -110,6 +118,44 @@ class ScopedNativeOverrides {
   std::size_t set_ = 0;
 };
 
+// The hardened window control, run once per planted name with only that DLL
+// beside it and preferred, so that no other planted DLL hides what the real
+// one would have loaded next (Wine takes a planted propsys even unpreferred).
+// A planted DLL that loads ends the control at once.
+struct WineControl {
+  long plain_exit = -1;  // without any plant
+  NameSet loaded;
+  std::string evidence;
+};
+WineControl RunWineControl() {
+  WineControl control;
+  const std::wstring folder = MakeScratchDir(L"planted-control-folder");
+  const std::wstring program = folder + L"\\" + kHardenedWindow;
+  if (!CopyFileW(FixturePath(kHardenedWindow).c_str(), program.c_str(), FALSE)) return control;
+  control.plain_exit = RunToEnd(program, L"");
+  SetEnvironmentVariableW(L"ZANTU_PLANTED_STOP", L"1");
+  for (const auto& name : PlantedNames()) {
+    const std::wstring marker = folder + L"\\marker-" + name + L".txt";
+    const std::wstring planted = folder + L"\\" + name + L".dll";
+    SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", marker.c_str());
+    long exit_code = 0;
+    if (CopyFileW((BuildDir() + L"\\planted\\" + name + L".dll").c_str(), planted.c_str(), FALSE)) {
+      ScopedNativeOverrides prefer(kHardenedWindow, {name});
+      exit_code = RunToEnd(program, L"");
+      DeleteFileW(planted.c_str());
+    }
+    const NameSet ran = LoadsByProgram(ReadFileBytes(marker))[Lower(kHardenedWindow)];
+    if (ran.count(name)) {
+      control.loaded.insert(name);
+      control.evidence += "  " + Narrow(name) + ".dll planted beside the control: its DllMain ran (control exit 0x" +
+                          Hex(exit_code) + ")\n";
+    }
+  }
+  SetEnvironmentVariableW(L"ZANTU_PLANTED_STOP", nullptr);
+  SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", nullptr);
+  return control;
+}
+
 class PlantedDllTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,28 +165,24 @@ class PlantedDllTest : public ::testing::Test {
     ASSERT_TRUE(CopyFileW(InstallerPath().c_str(), (folder_ + L"\\" + kInstaller).c_str(), FALSE));
     ASSERT_TRUE(
         CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (folder_ + L"\\" + kUnhardened).c_str(), FALSE));
-    ASSERT_TRUE(CopyFileW(FixturePath(kHardenedWindow).c_str(), (folder_ + L"\\" + kHardenedWindow).c_str(), FALSE));
     for (const auto& name : PlantedNames()) {
       ASSERT_TRUE(CopyFileW((BuildDir() + L"\\planted\\" + name + L".dll").c_str(),
                             (folder_ + L"\\" + name + L".dll").c_str(), FALSE))
           << Narrow(name);
     }
     SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", marker_.c_str());
-    // The controls prefer every planted name.
-    for (const wchar_t* program : {kUnhardened, kHardenedWindow})
-      overrides_.push_back(std::make_unique<ScopedNativeOverrides>(program, PlantedNames()));
-    // The names Wine's own DLLs load from the folder, measured now with the
-    // hardened window control, are left out of the installer's preference and
-    // verdict: planted copies of them, without the functions Wine calls,
-    // would stop the installer before it shows a page.
-    const long control = RunToEnd(folder_ + L"\\" + kHardenedWindow, L"");
-    loaded_by_wine_ = Loads()[Lower(kHardenedWindow)];
-    control_exit_ = control;
-    ASSERT_TRUE(DeleteFileW(marker_.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND);
+    // The unhardened control prefers every planted name. The installer
+    // prefers all but those Wine's own DLLs load from its folder, measured by
+    // the hardened control: planted copies of these, without the functions
+    // Wine calls, would stop the installer before it shows a page.
+    overrides_.push_back(std::make_unique<ScopedNativeOverrides>(kUnhardened, PlantedNames()));
     for (const wchar_t* program : {kInstaller, kStampedInstaller})
-      overrides_.push_back(std::make_unique<ScopedNativeOverrides>(program, Without(PlantedNames(), loaded_by_wine_)));
+      overrides_.push_back(
+          std::make_unique<ScopedNativeOverrides>(program, Without(PlantedNames(), wine_control_.loaded)));
     for (const auto& overrides : overrides_) ASSERT_GT(overrides->set(), 0u) << "no DllOverrides written";
   }
+
+  static void SetUpTestSuite() { wine_control_ = RunWineControl(); }
   void TearDown() override {
     overrides_.clear();
     SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", nullptr);
@@ -151,16 +193,16 @@ class PlantedDllTest : public ::testing::Test {
   // the folder, except the names Wine itself loads (which the installer does
   // not prefer, so they do not show).
   void ExpectNoPlantedDllLoaded() const {
-    std::cout << "left out, as loaded by Wine itself in the control: " << Names(loaded_by_wine_) << "\n";
+    std::cout << "left out, as loaded by Wine itself in the control: " << Names(wine_control_.loaded) << "\n"
+              << wine_control_.evidence;
     for (const auto& [program, names] : Loads()) {
-      EXPECT_EQ(Without(names, loaded_by_wine_), NameSet{})
+      EXPECT_EQ(Without(names, wine_control_.loaded), NameSet{})
           << Narrow(program) << " loaded planted DLLs: " << Names(names);
     }
   }
 
+  static inline WineControl wine_control_;
   std::wstring folder_, marker_;
-  NameSet loaded_by_wine_;
-  long control_exit_ = -1;
   std::vector<std::unique_ptr<ScopedNativeOverrides>> overrides_;
 };
 
@@ -180,9 +222,10 @@ TEST_F(PlantedDllTest, AnUnhardenedProgramLoadsEveryPlantedDll) {
 // limited its search to the system folder before anything else: the names the
 // installer's verdict leaves out, shown here rather than assumed.
 TEST_F(PlantedDllTest, WineItselfLoadsOnlyTheseFromTheProgramsFolder) {
-  EXPECT_EQ(control_exit_, 0) << "the control did not create its window";
-  std::cout << "loaded by Wine itself from the program's folder: " << Names(loaded_by_wine_) << "\n";
-  EXPECT_EQ(loaded_by_wine_, kLoadedByWine);
+  EXPECT_EQ(wine_control_.plain_exit, 0) << "the control failed without a plant";
+  std::cout << "loaded by Wine itself from the program's folder: " << Names(wine_control_.loaded) << "\n"
+            << wine_control_.evidence;
+  EXPECT_EQ(wine_control_.loaded, kLoadedByWine);
 }
 
 TEST_F(PlantedDllTest, BuildModeLoadsNone) {
