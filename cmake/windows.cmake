@@ -11,7 +11,7 @@ target_compile_options(zantu_portable PRIVATE ${ZANTU_WARNINGS} -O2)
 
 # The Windows adapters, shared by the installer and the Windows test programs.
 set(ZANTU_ADAPTER_SOURCES ${ZANTU_WINDOWS_SOURCES})
-list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/platform/win/delay_load_win\\.cpp$")
+list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/platform/win/(delay_load|system_library)_win\\.cpp$")
 list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/app/main_win\\.cpp$")
 add_library(zantu_win STATIC ${ZANTU_ADAPTER_SOURCES})
 target_include_directories(zantu_win PUBLIC ${ZANTU_INCLUDE_DIRS})

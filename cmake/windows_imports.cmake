@@ -29,7 +29,13 @@ foreach(dll ${ZANTU_DELAY_LOADED_DLLS})
     COMMENT "Delay imports for ${dll}.dll")
   list(APPEND ZANTU_DELAY_SOURCES ${asm})
 endforeach()
-add_library(zantu_delay_imports STATIC ${ZANTU_DELAY_SOURCES} ${CMAKE_SOURCE_DIR}/src/platform/win/delay_load_win.cpp)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/win/delay_load_win.cpp PROPERTIES COMPILE_OPTIONS "${ZANTU_WARNINGS}")
+# The resolver and the system-folder loader it shares with the rest of the
+# program (which reaches it through this library, linked after its own).
+add_library(zantu_delay_imports STATIC ${ZANTU_DELAY_SOURCES} ${CMAKE_SOURCE_DIR}/src/platform/win/delay_load_win.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/win/system_library_win.cpp)
+target_include_directories(zantu_delay_imports PRIVATE ${ZANTU_INCLUDE_DIRS})
+target_compile_definitions(zantu_delay_imports PRIVATE ${ZANTU_WIN_DEFS})
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/win/delay_load_win.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/win/system_library_win.cpp PROPERTIES COMPILE_OPTIONS "${ZANTU_WARNINGS}")
 
 set(ZANTU_WIN_LIBS zantu_delay_imports ${ZANTU_STATIC_SYSTEM_LIBS})

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/label_layout.h"
+#include "platform/win/system_library_win.h"
 
 namespace zantu {
 namespace {
@@ -335,7 +336,11 @@ void CLabel::OnLeftButtonDown() {
   if (link_kind_ == LinkKind::kWeb) {
     const std::u16string address = link_address_.empty() ? std::u16string(AsU16(WindowTextOf(hwnd()))) : link_address_;
     const std::wstring parameters = L"url.dll,FileProtocolHandler " + std::wstring(address.begin(), address.end());
-    ShellExecuteW(nullptr, L"open", L"rundll32.exe", parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    // Started from the system folder: by its bare name the search would look
+    // beside the program and in the current folder first.
+    const std::wstring rundll32 = SystemFolderPath(L"rundll32.exe");
+    if (!rundll32.empty())
+      ShellExecuteW(nullptr, L"open", rundll32.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL);
   } else if (link_kind_ == LinkKind::kMail) {
     const std::wstring address = L"mailto:" + WindowTextOf(hwnd());
     ShellExecuteW(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

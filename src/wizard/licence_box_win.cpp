@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/win/system_library_win.h"
+
 namespace zantu {
 
 namespace {
@@ -40,7 +42,7 @@ DWORD CALLBACK ReadStream(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* gi
 
 bool LicenceBox::Create(HWND dialog, int id, const RECT& rect) {
   for (const RichEditLibrary& library : kRichEditLibraries) {
-    ScopedModule module(LoadLibraryExW(library.dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    ScopedModule module(LoadSystemLibrary(library.dll));
     if (!module) continue;
     window_ = CreateWindowExW(0, library.window_class, L"", kLicenceStyle, rect.left, rect.top, rect.right - rect.left,
                               rect.bottom - rect.top, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
