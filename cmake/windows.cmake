@@ -12,7 +12,7 @@ target_compile_options(zantu_portable PRIVATE ${ZANTU_WARNINGS} -O2)
 # The Windows adapters, shared by the installer and the Windows test programs.
 set(ZANTU_ADAPTER_SOURCES ${ZANTU_WINDOWS_SOURCES})
 list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/platform/win/(delay_load|system_library)_win\\.cpp$")
-list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/app/main_win\\.cpp$")
+list(FILTER ZANTU_ADAPTER_SOURCES EXCLUDE REGEX "/src/app/(main|load_config)_win\\.cpp$")
 add_library(zantu_win STATIC ${ZANTU_ADAPTER_SOURCES})
 target_include_directories(zantu_win PUBLIC ${ZANTU_INCLUDE_DIRS})
 target_compile_definitions(zantu_win PUBLIC ${ZANTU_WIN_DEFS})
@@ -20,10 +20,14 @@ target_compile_options(zantu_win PRIVATE ${ZANTU_WARNINGS} -O2)
 target_link_libraries(zantu_win PUBLIC zantu_portable)
 include(cmake/windows_imports.cmake)
 
-add_executable(ZantuSetup WIN32 src/app/main_win.cpp src/res/installer.rc)
+add_executable(ZantuSetup WIN32 src/app/main_win.cpp src/app/load_config_win.cpp src/res/installer.rc)
 target_compile_definitions(ZantuSetup PRIVATE ${ZANTU_WIN_DEFS})
 target_compile_options(ZantuSetup PRIVATE ${ZANTU_WARNINGS} -O2)
-target_link_options(ZantuSetup PRIVATE -municode -mwindows -static -s)
+target_link_options(ZantuSetup PRIVATE -municode -mwindows -static -s -Wl,-Map=${CMAKE_BINARY_DIR}/ZantuSetup.map)
+# The load configuration (DependentLoadFlags), pointed at after the link.
+add_custom_command(TARGET ZantuSetup POST_BUILD
+  COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/set_load_config.sh $<TARGET_FILE:ZantuSetup> ${CMAKE_BINARY_DIR}/ZantuSetup.map 72
+  COMMENT "Load configuration directory of ZantuSetup.exe")
 target_link_libraries(ZantuSetup PRIVATE zantu_win ${ZANTU_WIN_LIBS})
 set_target_properties(ZantuSetup PROPERTIES OUTPUT_NAME ZantuSetup RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 file(GLOB ZANTU_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/res/png/*.png ${CMAKE_SOURCE_DIR}/src/res/rtf/*.rtf
@@ -115,6 +119,8 @@ add_test(NAME zantu_distblock_tool
 find_program(ZANTU_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
 add_test(NAME installer_import_table
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/import_table_test.sh ${ZANTU_OBJDUMP} ${CMAKE_BINARY_DIR}/ZantuSetup.exe)
+add_test(NAME installer_load_config
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/load_config_test.sh ${ZANTU_OBJDUMP} ${CMAKE_BINARY_DIR}/ZantuSetup.exe)
 
 # The demo's page walker (tools/demo.sh), built on the system tests' driver.
 add_executable(demo_walker tools/demo/demo_walker.cpp)
