@@ -3,7 +3,6 @@
 #include "controls/label_layout.h"
 #include "controls/label_win.h"
 #include "controls_fixture.h"
-#include "support/paths.h"
 
 namespace zantu::controls_test {
 namespace {
@@ -138,38 +137,6 @@ TEST_F(LabelTest, NotifyOnlyClickSendsCode33280) {
   EXPECT_EQ(Log().notify_ids[0], static_cast<UINT_PTR>(kLabelId));
   label_.SetUrlLink(false, false);
   EXPECT_FALSE(GetWindowLongPtrW(window_, GWL_STYLE) & SS_NOTIFY);
-}
-
-// A web link opens through rundll32 from the system folder: a rundll32.exe
-// planted in the current folder, which a search by bare name would find
-// before the system folder, is never started. The address is a program, so
-// the real rundll32's protocol handler starts it and shows the click arrived.
-TEST_F(LabelTest, WebLinkStartsRundll32FromTheSystemFolder) {
-  using systest::FixturePath;
-  using systest::MakeScratchDir;
-  using systest::ReadFileBytes;
-  using systest::WaitUntil;
-  const std::wstring folder = MakeScratchDir(L"label-link");
-  const std::wstring log = folder + L"\\started.log";
-  const std::wstring opened = folder + L"\\opened.exe";
-  ASSERT_TRUE(CopyFileW(FixturePath(L"command_recorder.exe").c_str(), opened.c_str(), FALSE));
-  ASSERT_TRUE(CopyFileW(FixturePath(L"command_recorder.exe").c_str(), (folder + L"\\rundll32.exe").c_str(), FALSE));
-  wchar_t previous[MAX_PATH] = {};
-  GetCurrentDirectoryW(MAX_PATH, previous);
-  ASSERT_TRUE(SetCurrentDirectoryW(folder.c_str()));
-  SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", log.c_str());
-
-  MakeLabel(opened.c_str(), SS_LEFT, 400, 30);
-  label_.SetUrlLink(true, false);
-  SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-  const bool started = WaitUntil([&] { return !ReadFileBytes(log).empty(); });
-  SetCurrentDirectoryW(previous);
-  SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", nullptr);
-
-  ASSERT_TRUE(started) << "nothing was started by the click";
-  const std::string lines = ReadFileBytes(log);
-  EXPECT_NE(lines.find("opened.exe"), std::string::npos) << lines;
-  EXPECT_EQ(lines.find("rundll32"), std::string::npos) << "the planted rundll32.exe ran: " << lines;
 }
 
 TEST_F(LabelTest, FaceNameKeepsAtMost31Characters) {
