@@ -229,7 +229,9 @@ TEST_F(PackageHomeTest, ALinkPutInThePackagesPlaceOnPage3IsNeverWritten) {
   const std::string victim_now = ReadFileBytes(victim);
   EXPECT_TRUE(victim_now == "victim") << "the elevated transfer wrote " << victim_now.size()
                                       << " bytes through the link";
-  if (!redirected) EXPECT_TRUE(ReadFileBytes(path) == package) << "the package is not the one served";
+  if (!redirected) {
+    EXPECT_TRUE(ReadFileBytes(path) == package) << "the package is not the one served";
+  }
 }
 
 // A refused package: the wizard is left by Cancel on page 4, and the package
