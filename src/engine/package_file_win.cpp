@@ -139,7 +139,7 @@ struct Win32PackageFiles::Home {
   BY_HANDLE_FILE_INFORMATION identity = {};
 };
 
-Win32PackageFiles::Win32PackageFiles(std::wstring temp_folder) : temp_folder_(std::move(temp_folder)) {}
+Win32PackageFiles::Win32PackageFiles() = default;
 // The package goes with its owner.
 Win32PackageFiles::~Win32PackageFiles() { Delete(); }
 
@@ -147,17 +147,14 @@ void Win32PackageFiles::NoteLastError() { last_error_text_ = SystemErrorTextOrCo
 
 std::optional<std::u16string> Win32PackageFiles::CreatePackageFile(const std::u16string& prefix) {
   if (home_) Delete();
-  std::wstring parent = temp_folder_;
-  if (parent.empty()) {
-    wchar_t folder[kTempFolderCapacity] = {};
-    const DWORD length = GetTempPathW(kTempFolderCapacity, folder);
-    if (length == 0 || length >= kTempFolderCapacity) {
-      NoteLastError();
-      return std::nullopt;
-    }
-    parent = folder;
+  wchar_t temp[kTempFolderCapacity] = {};
+  const DWORD length = GetTempPathW(kTempFolderCapacity, temp);
+  if (length == 0 || length >= kTempFolderCapacity) {
+    NoteLastError();
+    return std::nullopt;
   }
-  if (!parent.empty() && parent.back() != L'\\') parent += L'\\';
+  std::wstring parent(temp, length);
+  if (parent.back() != L'\\') parent += L'\\';
 
   auto home = std::make_unique<Home>();
   home->folder = CreatePrivateFolder(parent, Wide(prefix), home->folder_path, home->folder_identity);
@@ -208,6 +205,9 @@ bool Win32PackageFiles::BeginWriting() {
   LARGE_INTEGER start = {};
   if (!file || !SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get())) {
     NoteLastError();
+    file.reset();
+    // Held read-only again, so that nobody else can open it for writing.
+    home_->data.reset(ReOpenFile(home_->anchor.get(), GENERIC_READ, FILE_SHARE_READ, 0));
     return false;
   }
   home_->data = std::move(file);

@@ -32,8 +32,7 @@ inline constexpr wchar_t kPackageFolderSecurity[] = L"D:P(A;OICI;FA;;;BA)(A;OICI
 
 class Win32PackageFiles : public PackageFilePort {
  public:
-  // The home is made in `temp_folder`, or in GetTempPathW's folder when empty.
-  explicit Win32PackageFiles(std::wstring temp_folder = {});
+  Win32PackageFiles();
   ~Win32PackageFiles() override;
   std::optional<std::u16string> CreatePackageFile(const std::u16string& prefix) override;
   bool BeginWriting() override;
@@ -46,7 +45,6 @@ class Win32PackageFiles : public PackageFilePort {
  private:
   void NoteLastError();
   struct Home;
-  std::wstring temp_folder_;
   std::unique_ptr<Home> home_;
   std::u16string last_error_text_;
 };
