@@ -136,7 +136,9 @@ class WizardPagesTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const auto& key : uninstall_keys_) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + key);
-    for (const auto& file : NewFiles(packages_before_)) DeleteFileW(file.c_str());
+    // Ended first: the package is held open by the installer while it runs.
+    wizard_.Kill();
+    DeletePackageFiles(NewFiles(packages_before_));
   }
 
   // Starts the installer itself, or a copy pointing at the server.
