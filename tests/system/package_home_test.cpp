@@ -247,7 +247,9 @@ TEST_F(PackageHomeTest, ARefusedPackageIsNotLeftBehind) {
   HWND box = WaitForDialog(wizard_.id(), caption_);
   ASSERT_NE(box, nullptr) << "no refusal message";
   AnswerMessageBox(box, IDOK);
-  if (IsWindow(dialog)) ClickControl(dialog, IDC_CANCEL_BUTTON);
+  // Cancel is offered again once the worker has ended.
+  ASSERT_TRUE(WaitUntil([&] { return ControlEnabled(dialog, IDC_CANCEL_BUTTON); })) << "Cancel stays disabled";
+  ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
   EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
 }
