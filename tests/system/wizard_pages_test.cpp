@@ -373,6 +373,16 @@ TEST_F(WizardPagesTest, LicenceBoxAndDiskSpaceOnTheFolderPage) {
   HWND dialog = Start(&server);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForPage(dialog, 1));
+  // The available space of drive C: by the GB and MB rule. The figure may
+  // move while we look: the wizard reads it on entering page 3, between our
+  // reading before the click and the one after, so either counts.
+  const auto expected = [] {
+    ULARGE_INTEGER free_bytes{};
+    EXPECT_TRUE(GetDiskFreeSpaceExW(L"C:\\", nullptr, nullptr, &free_bytes));
+    const unsigned long long bytes = free_bytes.QuadPart;
+    return bytes > (1ull << 30) ? std::to_wstring(bytes >> 30) + L" GB" : std::to_wstring(bytes >> 20) + L" MB";
+  };
+  const std::wstring before = expected();
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 3));
 
@@ -384,18 +394,11 @@ TEST_F(WizardPagesTest, LicenceBoxAndDiskSpaceOnTheFolderPage) {
   EXPECT_TRUE(WaitUntil([&] { return ControlEnabled(dialog, IDC_NEXT); }));
   EXPECT_TRUE(Checked(dialog, IDC_ACCEPT));
 
-  // The available space of drive C: by the GB and MB rule; the figure may
-  // move while we look, so either reading on our side counts.
-  const auto expected = [] {
-    ULARGE_INTEGER free_bytes{};
-    EXPECT_TRUE(GetDiskFreeSpaceExW(L"C:\\", nullptr, nullptr, &free_bytes));
-    const unsigned long long bytes = free_bytes.QuadPart;
-    return bytes > (1ull << 30) ? std::to_wstring(bytes >> 30) + L" GB" : std::to_wstring(bytes >> 20) + L" MB";
-  };
   ASSERT_EQ(ControlText(dialog, IDC_FOLDER).substr(0, 3), L"C:\\");
-  const std::wstring before = expected();
   const std::wstring shown = ControlText(dialog, IDC_SPACE_AVAILABLE);
-  EXPECT_TRUE(shown == before || shown == expected()) << Narrow(shown) << " against " << Narrow(before);
+  const std::wstring after = expected();
+  EXPECT_TRUE(shown == before || shown == after)
+      << Narrow(shown) << " against " << Narrow(before) << " and " << Narrow(after);
   EXPECT_EQ(ControlText(dialog, IDC_SPACE_REQUIRED), L"14 MB");
 
   // Browse, cancelled: the folder stays, the labels are refreshed all the same.
