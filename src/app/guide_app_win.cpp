@@ -9,6 +9,7 @@
 #include "config/build_mode.h"
 #include "config/distribution_block_win.h"
 #include "platform/win/startup_marks_win.h"
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 #include "res/resource.h"
 #include "wizard/main_dlg_win.h"
@@ -29,6 +30,20 @@ std::vector<std::u16string> CommandLineArguments() {
   for (int i = 0; i < count; ++i) args.push_back(FromWide(argv[i]));
   LocalFree(argv);
   return args;
+}
+
+std::u16string_view StampResultText(StampResult result) {
+  switch (result) {
+    case StampResult::kNotEnoughArguments:
+      return u"nothing written: too few arguments";
+    case StampResult::kCopyFailed:
+      return u"the copy could not be made";
+    case StampResult::kOpenFailed:
+      return u"the block could not be appended to the copy";
+    case StampResult::kStamped:
+      return u"stamped";
+  }
+  return u"not stamped";
 }
 
 }  // namespace
@@ -54,7 +69,7 @@ BOOL CGuideApp::InitInstance() {
 
   CMainDlg dialog(registry_, &language_manager_);
   StartupMark("dialog object made");
-  dialog.DoModal();
+  if (dialog.DoModal() == -1) Trace(u"CGuideApp", u"the wizard's dialog could not be made", GetLastError());
   return FALSE;
 }
 
@@ -66,7 +81,8 @@ bool CGuideApp::RunBuildMode() {
   // only as the caller typed it, which may lack the folder or the extension.
   if (!args.empty()) args[0] = ModulePath();
   WinStampFiles files;
-  (void)WriteDistributionBlock(args, files);
+  const StampResult result = WriteDistributionBlock(args, files);
+  if (result != StampResult::kStamped) Trace(u"RunBuildMode", StampResultText(result), GetLastError());
   return false;
 }
 

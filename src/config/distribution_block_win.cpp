@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "config/distribution_block.h"
+#include "platform/number_text.h"
 #include "platform/win/handles_win.h"
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -28,13 +30,36 @@ bool ReadWholeFile(const std::u16string& path, std::vector<std::uint8_t>& bytes)
   return true;
 }
 
+constexpr char16_t kTraceWhere[] = u"ReadDistributionBlock";
+
+std::u16string_view BlockStatusText(BlockStatus status) {
+  switch (status) {
+    case BlockStatus::kFound:
+      return u"block found";
+    case BlockStatus::kNoMarker:
+      return u"no block: built-in settings";
+    case BlockStatus::kTooManyEntries:
+      return u"block ignored: more than 10 entries";
+    case BlockStatus::kBrokenLayout:
+      return u"block ignored: a field reaches outside the file";
+  }
+  return u"block ignored";
+}
+
 }  // namespace
 
 bool ReadDistributionBlock(std::vector<std::u16string>& entries) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(ModulePath(), bytes)) return false;
+  if (!ReadWholeFile(ModulePath(), bytes)) {
+    Trace(kTraceWhere, u"the installer's own file could not be read", GetLastError());
+    return false;
+  }
   BlockScan scan = ScanDistributionBlock(bytes.data(), bytes.size());
-  if (scan.status != BlockStatus::kFound) return false;
+  if (scan.status != BlockStatus::kFound) {
+    Trace(kTraceWhere, BlockStatusText(scan.status));
+    return false;
+  }
+  Trace(kTraceWhere, u"block found with " + DecimalText(scan.entries.size()) + u" entries");
   entries.insert(entries.end(), scan.entries.begin(), scan.entries.end());
   return true;
 }

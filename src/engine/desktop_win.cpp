@@ -2,7 +2,6 @@
 // After windows.h:
 #include <shlobj.h>
 
-// After the system headers, so that DeleteFile is the port's name here.
 #include "engine/desktop_win.h"
 #include "platform/win/wide_win.h"
 
@@ -10,10 +9,10 @@ namespace zantu {
 
 std::optional<std::u16string> Win32Desktop::CommonDesktopFolder() {
   wchar_t folder[MAX_PATH] = {};
-  if (!SHGetSpecialFolderPathW(nullptr, folder, CSIDL_COMMON_DESKTOPDIRECTORY, FALSE)) return std::nullopt;
+  if (!SHGetSpecialFolderPathW(owner_, folder, CSIDL_COMMON_DESKTOPDIRECTORY, FALSE)) return std::nullopt;
   return FromWide(folder);
 }
 
-void Win32Desktop::DeleteFile(const std::u16string& path) { DeleteFileW(Wide(path)); }
+void Win32Desktop::DeleteLink(const std::u16string& path) { DeleteFileW(Wide(path)); }
 
 }  // namespace zantu

@@ -71,7 +71,7 @@ InstallOutcome InstallRun::Run() {
     const InstallPollCounter::Poll poll = polls.OnPoll();
     dialog.SetProgressPosition(poll.position);
     if (poll.next_banner) dialog.RequestNextBanner();
-    if (link_path) ports_.desktop.DeleteFile(*link_path);
+    if (link_path) ports_.desktop.DeleteLink(*link_path);
   }
 
   const std::optional<std::uint32_t> exit_code = installer->ExitCode();

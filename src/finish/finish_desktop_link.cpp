@@ -11,7 +11,7 @@ void ApplyDesktopShortcutOption(bool checked, std::u16string_view folder, Deskto
   if (checked)
     port.CreateShellLink(link, ProductExecutablePath(folder));
   else
-    port.DeleteFile(link);  // a missing file is no error
+    port.DeleteLink(link);  // a missing file is no error
 }
 
 }  // namespace zantu

@@ -38,14 +38,6 @@ ShellLinkResult CreateShellLink(const std::u16string& link, const std::u16string
   return result;
 }
 
-std::optional<std::u16string> WinDesktopLink::CommonDesktopFolder() {
-  wchar_t folder[MAX_PATH] = {};
-  if (!SHGetSpecialFolderPathW(owner_, folder, CSIDL_COMMON_DESKTOPDIRECTORY, FALSE)) return std::nullopt;
-  return FromWide(folder);
-}
-
-void WinDesktopLink::DeleteFile(const std::u16string& path) { DeleteFileW(Wide(path)); }
-
 void WinDesktopLink::CreateShellLink(const std::u16string& link, const std::u16string& target) {
   (void)zantu::CreateShellLink(link, target);
 }

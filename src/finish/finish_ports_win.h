@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// After <windows.h>: the port keeps its own DeleteFile.
+#include "engine/desktop_win.h"
 #include "finish/current_language.h"
 #include "finish/finish_desktop_link.h"
 #include "finish/finish_finalize.h"
@@ -32,13 +32,13 @@ ShellLinkResult CreateShellLink(const std::u16string& link, const std::u16string
 class WinDesktopLink final : public DesktopLinkPort {
  public:
   // The dialog's window, for the special-folder lookup.
-  explicit WinDesktopLink(HWND owner) : owner_(owner) {}
-  std::optional<std::u16string> CommonDesktopFolder() override;
-  void DeleteFile(const std::u16string& path) override;
+  explicit WinDesktopLink(HWND owner) : desktop_(owner) {}
+  std::optional<std::u16string> CommonDesktopFolder() override { return desktop_.CommonDesktopFolder(); }
+  void DeleteLink(const std::u16string& path) override { desktop_.DeleteLink(path); }
   void CreateShellLink(const std::u16string& link, const std::u16string& target) override;
 
  private:
-  HWND owner_;
+  Win32Desktop desktop_;
 };
 
 class WinFinishPort final : public FinishPort {

@@ -14,11 +14,11 @@ namespace zantu {
 // Adds the language to an address: "?lang=" and the code when the address has
 // no "?" (and no "&lang="); "&lang=" and the code when it has a "?" but no
 // "lang="; otherwise the address is returned unchanged.
-std::u16string AddLanguageParameter(std::u16string_view address, std::u16string_view languageCode);
+std::u16string AddLanguageParameter(std::u16string_view address, std::u16string_view language_code);
 
 // The page to open: the stored THANKYOU_LINK when it was read and is a link,
 // else the default address, with the language added.
-std::u16string ThankYouAddress(const std::optional<std::u16string>& storedLink, std::u16string_view defaultAddress,
-                               std::u16string_view languageCode);
+std::u16string ThankYouAddress(const std::optional<std::u16string>& stored_link, std::u16string_view default_address,
+                               std::u16string_view language_code);
 
 }  // namespace zantu

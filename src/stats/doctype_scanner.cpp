@@ -12,15 +12,15 @@ constexpr std::size_t kWideMarkerLength = kMarker.size() * 2;
 constexpr std::size_t kTailLength = kWideMarkerLength - 1;
 
 template <std::size_t N>
-constexpr std::array<std::uint8_t, N> MarkerBytes(bool wide, bool bigEndian) {
+constexpr std::array<std::uint8_t, N> MarkerBytes(bool wide, bool big_endian) {
   std::array<std::uint8_t, N> bytes{};
   for (std::size_t i = 0; i < kMarker.size(); ++i) {
     const auto c = static_cast<std::uint8_t>(kMarker[i]);
     if (!wide) {
       bytes[i] = c;
     } else {
-      bytes[2 * i + (bigEndian ? 1 : 0)] = c;
-      bytes[2 * i + (bigEndian ? 0 : 1)] = 0;
+      bytes[2 * i + (big_endian ? 1 : 0)] = c;
+      bytes[2 * i + (big_endian ? 0 : 1)] = 0;
     }
   }
   return bytes;

@@ -9,8 +9,10 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/win/com_apartment_win.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/message_pumping_wait_win.h"
+#include "platform/win/trace_win.h"
 #include "stats/service_installation_win.h"
 
 namespace zantu {
@@ -18,6 +20,7 @@ namespace zantu {
 namespace {
 
 constexpr double kProductId = 1;
+constexpr char16_t kTraceWhere[] = u"SendInstallationReport";
 
 // What the report's thread owns together with the waiting window thread;
 // whichever lets go last frees it.
@@ -35,42 +38,51 @@ struct ReportJob {
 };
 
 void RunReport(ReportJob& job) {
-  const HRESULT com = CoInitialize(nullptr);
   {
+    const ScopedComApartment com;
+    if (FAILED(com.result())) Trace(kTraceWhere, u"COM not initialised on the report's thread", com.result());
     ServiceInstallation::CServiceInstallation proxy;
     proxy.SetTimeout(job.timeout_ms);
     proxy.SetAnswerLimit(job.answer_bytes);
     proxy.SetAnswerDeadline(job.deadline_tick);
     const HRESULT result = proxy.SendStatisticUserByProductIdWid(job.name, std::u16string_view(), job.email,
                                                                  job.country, job.language, kProductId, job.wid);
+    Trace(kTraceWhere, SUCCEEDED(result) ? u"accepted by the service" : u"not accepted", result);
     job.accepted = SUCCEEDED(result);
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   SetEvent(job.done.get());
 }
 
 }  // namespace
 
 bool SendInstallationReport(std::u16string_view name, std::u16string_view email, std::u16string_view country,
-                            std::u16string_view languageCode, std::u16string_view wid, const NetworkBounds& bounds) {
+                            std::u16string_view language_code, std::u16string_view wid, const NetworkBounds& bounds) {
   if (name.empty() && email.empty()) return false;
   auto job = std::make_shared<ReportJob>();
   job->name = name;
   job->email = email;
   job->country = country;
-  job->language = languageCode;
+  job->language = language_code;
   job->wid = wid;
   job->timeout_ms = bounds.report_deadline_ms;
   job->deadline_tick = GetTickCount64() + bounds.report_deadline_ms;
   job->answer_bytes = bounds.soap_answer_bytes;
   job->done.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!job->done) return false;
+  if (!job->done) {
+    Trace(kTraceWhere, u"no event to wait on; not sent", GetLastError());
+    return false;
+  }
   try {
     std::thread([job] { RunReport(*job); }).detach();
-  } catch (const std::system_error&) {
-    return false;  // not started: a failed report, which the finish ignores
+  } catch (const std::system_error& error) {
+    // Not started: a failed report, which the finish ignores.
+    Trace(kTraceWhere, u"no thread for the report; not sent", static_cast<std::uint32_t>(error.code().value()));
+    return false;
   }
-  if (!WaitPumpingMessages(job->done.get(), bounds.report_deadline_ms)) return false;
+  if (!WaitPumpingMessages(job->done.get(), bounds.report_deadline_ms)) {
+    Trace(kTraceWhere, u"abandoned at the deadline", bounds.report_deadline_ms);
+    return false;
+  }
   return job->accepted.load();
 }
 

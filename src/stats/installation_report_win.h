@@ -19,6 +19,6 @@ namespace zantu {
 // nothing is sent and the result is false. A report still running at the
 // deadline is abandoned: it touches nothing but its own copies of the texts.
 bool SendInstallationReport(std::u16string_view name, std::u16string_view email, std::u16string_view country,
-                            std::u16string_view languageCode, std::u16string_view wid, const NetworkBounds& bounds);
+                            std::u16string_view language_code, std::u16string_view wid, const NetworkBounds& bounds);
 
 }  // namespace zantu

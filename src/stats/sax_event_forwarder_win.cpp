@@ -26,8 +26,9 @@ HRESULT SaxEventForwarder::QueryInterface(REFIID iid, void** object) {
   return E_NOINTERFACE;
 }
 
-HRESULT SaxEventForwarder::startElement(const wchar_t* namespaceUri, int namespaceUriLength, const wchar_t* localName,
-                                        int localNameLength, const wchar_t*, int, ISAXAttributes* attributes) {
+HRESULT SaxEventForwarder::startElement(const wchar_t* namespace_uri, int namespace_uri_length,
+                                        const wchar_t* local_name, int local_name_length, const wchar_t*, int,
+                                        ISAXAttributes* attributes) {
   if (sink_ == nullptr) return E_FAIL;
   try {
     std::vector<XmlAttribute> list;
@@ -37,29 +38,30 @@ HRESULT SaxEventForwarder::startElement(const wchar_t* namespaceUri, int namespa
       for (int i = 0; i < count; ++i) {
         const wchar_t* uri = nullptr;
         const wchar_t* local = nullptr;
-        const wchar_t* qName = nullptr;
+        const wchar_t* qname = nullptr;
         const wchar_t* value = nullptr;
-        int uriLength = 0;
-        int localLength = 0;
-        int qNameLength = 0;
-        int valueLength = 0;
-        if (FAILED(attributes->getName(i, &uri, &uriLength, &local, &localLength, &qName, &qNameLength)) ||
-            FAILED(attributes->getValue(i, &value, &valueLength))) {
+        int uri_length = 0;
+        int local_length = 0;
+        int qname_length = 0;
+        int value_length = 0;
+        if (FAILED(attributes->getName(i, &uri, &uri_length, &local, &local_length, &qname, &qname_length)) ||
+            FAILED(attributes->getValue(i, &value, &value_length))) {
           return E_FAIL;
         }
-        list.push_back({View(uri, uriLength), View(local, localLength), View(value, valueLength)});
+        list.push_back({View(uri, uri_length), View(local, local_length), View(value, value_length)});
       }
     }
-    return Verdict(sink_->StartElement(View(namespaceUri, namespaceUriLength), View(localName, localNameLength), list));
+    return Verdict(
+        sink_->StartElement(View(namespace_uri, namespace_uri_length), View(local_name, local_name_length), list));
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
 }
 
-HRESULT SaxEventForwarder::endElement(const wchar_t* namespaceUri, int namespaceUriLength, const wchar_t* localName,
-                                      int localNameLength, const wchar_t*, int) {
+HRESULT SaxEventForwarder::endElement(const wchar_t* namespace_uri, int namespace_uri_length, const wchar_t* local_name,
+                                      int local_name_length, const wchar_t*, int) {
   if (sink_ == nullptr) return E_FAIL;
-  return Verdict(sink_->EndElement(View(namespaceUri, namespaceUriLength), View(localName, localNameLength)));
+  return Verdict(sink_->EndElement(View(namespace_uri, namespace_uri_length), View(local_name, local_name_length)));
 }
 
 HRESULT SaxEventForwarder::characters(const wchar_t* text, int length) {

@@ -13,8 +13,6 @@ class SaxEventForwarder : public ISAXContentHandler {
   SaxEventForwarder(const SaxEventForwarder&) = delete;
   SaxEventForwarder& operator=(const SaxEventForwarder&) = delete;
 
-  void SetSink(XmlEventSink* sink) { sink_ = sink; }
-
   // Answers IUnknown and ISAXContentHandler only.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
   ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
@@ -27,11 +25,12 @@ class SaxEventForwarder : public ISAXContentHandler {
   HRESULT STDMETHODCALLTYPE endDocument() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE startPrefixMapping(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE endPrefixMapping(const wchar_t*, int) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE startElement(const wchar_t* namespaceUri, int namespaceUriLength, const wchar_t* localName,
-                                         int localNameLength, const wchar_t* qName, int qNameLength,
-                                         ISAXAttributes* attributes) override;
-  HRESULT STDMETHODCALLTYPE endElement(const wchar_t* namespaceUri, int namespaceUriLength, const wchar_t* localName,
-                                       int localNameLength, const wchar_t* qName, int qNameLength) override;
+  HRESULT STDMETHODCALLTYPE startElement(const wchar_t* namespace_uri, int namespace_uri_length,
+                                         const wchar_t* local_name, int local_name_length, const wchar_t* qname,
+                                         int qname_length, ISAXAttributes* attributes) override;
+  HRESULT STDMETHODCALLTYPE endElement(const wchar_t* namespace_uri, int namespace_uri_length,
+                                       const wchar_t* local_name, int local_name_length, const wchar_t* qname,
+                                       int qname_length) override;
   HRESULT STDMETHODCALLTYPE characters(const wchar_t* text, int length) override;
   HRESULT STDMETHODCALLTYPE ignorableWhitespace(const wchar_t*, int) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE processingInstruction(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }

@@ -48,12 +48,12 @@ std::optional<std::uint16_t> DefaultPort(std::u16string_view scheme) {
 
 std::u16string PercentEncodeAddress(std::u16string_view address) {
   const std::string utf8 = Utf16ToUtf8(address);
-  const std::size_t queryStart = utf8.find_first_of("?#");
+  const std::size_t query_start = utf8.find_first_of("?#");
   std::string encoded;
   encoded.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
-    if (i >= queryStart || StaysUnencoded(byte)) {
+    if (i >= query_start || StaysUnencoded(byte)) {
       encoded.push_back(static_cast<char>(byte));
     } else {
       encoded.push_back('%');
@@ -79,42 +79,42 @@ std::optional<ServiceAddressParts> SplitServiceAddress(std::u16string_view addre
 
   // Everything from the first "?" or "#" on is the query part; the authority
   // ends at the first "/" before it.
-  const std::size_t queryStart = address.find_first_of(u"?#");
-  std::u16string_view beforeQuery = address.substr(0, queryStart);
-  if (queryStart != std::u16string_view::npos) {
-    const std::u16string_view query = address.substr(queryStart);
+  const std::size_t query_start = address.find_first_of(u"?#");
+  std::u16string_view before_query = address.substr(0, query_start);
+  if (query_start != std::u16string_view::npos) {
+    const std::u16string_view query = address.substr(query_start);
     if (query.size() > kMaxQueryLength) return std::nullopt;
     parts.query = query;
   }
-  const std::size_t pathStart = beforeQuery.find(u'/');
-  std::u16string_view authority = beforeQuery.substr(0, pathStart);
-  if (pathStart != std::u16string_view::npos) {
-    const std::u16string_view path = beforeQuery.substr(pathStart);
+  const std::size_t path_start = before_query.find(u'/');
+  std::u16string_view authority = before_query.substr(0, path_start);
+  if (path_start != std::u16string_view::npos) {
+    const std::u16string_view path = before_query.substr(path_start);
     if (path.size() > kMaxPathLength) return std::nullopt;
     parts.path = path;
   }
 
   const std::size_t at = authority.rfind(u'@');
   if (at != std::u16string_view::npos) {
-    const std::u16string_view userInfo = authority.substr(0, at);
-    const std::size_t colon = userInfo.find(u':');
-    const std::u16string_view user = userInfo.substr(0, colon);
+    const std::u16string_view user_info = authority.substr(0, at);
+    const std::size_t colon = user_info.find(u':');
+    const std::u16string_view user = user_info.substr(0, colon);
     const std::u16string_view password =
-        colon == std::u16string_view::npos ? std::u16string_view{} : userInfo.substr(colon + 1);
+        colon == std::u16string_view::npos ? std::u16string_view{} : user_info.substr(colon + 1);
     if (user.size() > kMaxUserInfoPartLength || password.size() > kMaxUserInfoPartLength) return std::nullopt;
-    parts.userName = user;
+    parts.user_name = user;
     parts.password = password;
     authority.remove_prefix(at + 1);
   }
 
-  const std::size_t portColon = authority.find(u':');
-  const std::u16string_view host = authority.substr(0, portColon);
+  const std::size_t port_colon = authority.find(u':');
+  const std::u16string_view host = authority.substr(0, port_colon);
   if (host.empty() || host.size() > kMaxHostLength) return std::nullopt;
   parts.host = host;
 
   std::optional<std::uint16_t> port;
-  if (portColon != std::u16string_view::npos) {
-    port = ParsePort(authority.substr(portColon + 1));
+  if (port_colon != std::u16string_view::npos) {
+    port = ParsePort(authority.substr(port_colon + 1));
   } else {
     port = DefaultPort(scheme);
   }

@@ -18,7 +18,7 @@ inline constexpr std::uint16_t kDefaultHttpsPort = 443;
 
 struct ServiceAddressParts {
   std::u16string scheme;  // as written
-  std::u16string userName;
+  std::u16string user_name;
   std::u16string password;
   std::u16string host;
   std::uint16_t port = 0;  // explicit, else the scheme's default

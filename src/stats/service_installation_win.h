@@ -77,9 +77,9 @@ class CServiceInstallationT : public TClient, public zantu::CSoapRootHandler {
     this->ResetForCall();
     HRESULT result = S_OK;
     try {
-      const std::u16string_view serviceNamespace = zantu::settings::kServiceNamespace;
-      if (!zantu::WriteSoapRequest(operation, arguments, serviceNamespace, this->RequestBuffer())) return E_FAIL;
-      result = this->SendRequest(zantu::SoapActionValue(serviceNamespace, operation));
+      const std::u16string_view service_namespace = zantu::settings::kServiceNamespace;
+      if (!zantu::WriteSoapRequest(operation, arguments, service_namespace, this->RequestBuffer())) return E_FAIL;
+      result = this->SendRequest(zantu::SoapActionValue(service_namespace, operation));
       if (SUCCEEDED(result)) {
         ResetParseState();
         zantu::ApplySafeReaderFeatures(reader_.get());

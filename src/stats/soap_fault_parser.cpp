@@ -19,7 +19,7 @@ constexpr std::array<FaultCodeName, 4> kFaultCodeNames = {{
 
 constexpr std::u16string_view kWhitespace = u" \t\r\n";
 
-bool IsSoap(std::u16string_view namespaceUri) { return namespaceUri == kSoapEnvelopeNamespace; }
+bool IsSoap(std::u16string_view namespace_uri) { return namespace_uri == kSoapEnvelopeNamespace; }
 
 SoapFaultCode ClassifyFaultCode(std::u16string_view text) {
   const std::size_t first = text.find_first_not_of(kWhitespace);
@@ -43,26 +43,26 @@ bool CSoapFaultParser::Fail() {
   return false;
 }
 
-bool CSoapFaultParser::StartElement(std::u16string_view namespaceUri, std::u16string_view localName,
+bool CSoapFaultParser::StartElement(std::u16string_view namespace_uri, std::u16string_view local_name,
                                     std::span<const XmlAttribute>) {
   if (level_ == Level::kFailed) return false;
   if (childDepth_ > 0) {
     ++childDepth_;
     return true;
   }
-  const bool soap = IsSoap(namespaceUri);
+  const bool soap = IsSoap(namespace_uri);
   switch (level_) {
     case Level::kDocument:
-      if (!soap || localName != u"Envelope") return Fail();
+      if (!soap || local_name != u"Envelope") return Fail();
       level_ = Level::kEnvelope;
       return true;
     case Level::kEnvelope:
       if (!soap) return Fail();
-      if (localName == u"Header" && !sawBody_) {
+      if (local_name == u"Header" && !sawBody_) {
         level_ = Level::kHeader;
         return true;
       }
-      if (localName != u"Body" || sawBody_) return Fail();
+      if (local_name != u"Body" || sawBody_) return Fail();
       sawBody_ = true;
       level_ = Level::kBody;
       return true;
@@ -71,21 +71,21 @@ bool CSoapFaultParser::StartElement(std::u16string_view namespaceUri, std::u16st
       childDepth_ = 1;
       return true;
     case Level::kBody:
-      if (!soap || localName != u"Fault") return Fail();
+      if (!soap || local_name != u"Fault") return Fail();
       level_ = Level::kFault;
       return true;
     case Level::kFault:
       text_ = nullptr;
-      if (namespaceUri.empty() || soap) {
-        if (localName == u"faultcode") {
+      if (namespace_uri.empty() || soap) {
+        if (local_name == u"faultcode") {
           text_ = &fault_.faultcode;
           sawFaultcode_ = true;
-        } else if (localName == u"faultstring") {
+        } else if (local_name == u"faultstring") {
           text_ = &fault_.faultstring;
           sawFaultstring_ = true;
-        } else if (localName == u"faultactor") {
+        } else if (local_name == u"faultactor") {
           text_ = &fault_.faultactor;
-        } else if (localName == u"detail") {
+        } else if (local_name == u"detail") {
           text_ = &fault_.detail;
         }
       }

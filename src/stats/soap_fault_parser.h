@@ -30,9 +30,9 @@ class CSoapFaultParser final : public XmlEventSink {
   // then Fault as Body's first child, all in the envelope namespace. The
   // children faultcode, faultstring, faultactor and detail are matched by local
   // name, unqualified or in the envelope namespace; other children are skipped.
-  [[nodiscard]] bool StartElement(std::u16string_view namespaceUri, std::u16string_view localName,
+  [[nodiscard]] bool StartElement(std::u16string_view namespace_uri, std::u16string_view local_name,
                                   std::span<const XmlAttribute> attributes) override;
-  [[nodiscard]] bool EndElement(std::u16string_view namespaceUri, std::u16string_view localName) override;
+  [[nodiscard]] bool EndElement(std::u16string_view namespace_uri, std::u16string_view local_name) override;
   [[nodiscard]] bool Characters(std::u16string_view text) override;
   // True when a Fault with a faultcode and a faultstring was read; the code is
   // then classified from the faultcode text's local part (after the prefix,

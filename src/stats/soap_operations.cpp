@@ -9,17 +9,17 @@ constexpr std::u16string_view kLineEnd = u"\r\n";
 
 }  // namespace
 
-std::u16string SoapActionValue(std::u16string_view serviceNamespace, SoapOperationId operation) {
+std::u16string SoapActionValue(std::u16string_view service_namespace, SoapOperationId operation) {
   std::u16string value = u"\"";
-  value.append(serviceNamespace);
+  value.append(service_namespace);
   for (const char c : kSoapOperations[operation].name) value.push_back(static_cast<char16_t>(c));
   value.push_back(u'"');
   return value;
 }
 
-std::u16string SoapRequestHeaders(std::u16string_view soapActionValue) {
+std::u16string SoapRequestHeaders(std::u16string_view soap_action_value) {
   std::u16string headers(kSoapActionField);
-  headers.append(soapActionValue);
+  headers.append(soap_action_value);
   headers.append(kLineEnd);
   headers.append(kContentTypeLine);
   headers.append(kLineEnd);

@@ -44,11 +44,11 @@ inline constexpr std::size_t kMaxSoapOperationParameters = 7;
 
 struct SoapOperation {
   std::string_view name;
-  std::size_t parameterCount;
+  std::size_t parameter_count;
   std::array<SoapParameterId, kMaxSoapOperationParameters> parameters;
 
   [[nodiscard]] constexpr std::span<const SoapParameterId> Parameters() const {
-    return std::span<const SoapParameterId>(parameters.data(), parameterCount);
+    return std::span<const SoapParameterId>(parameters.data(), parameter_count);
   }
 };
 
@@ -81,15 +81,15 @@ inline constexpr std::array<SoapOperation, kSoapOperationCount> kSoapOperations 
 
 static_assert(kSoapOperations.size() == 5);
 static_assert(kSoapOperations[kOpSendStatisticUserByProductIdWid].name == "SendStatisticUserByProductIdWid");
-static_assert(kSoapOperations[kOpSendStatisticUserByProductIdWid].parameterCount == kSoapParameterCount);
+static_assert(kSoapOperations[kOpSendStatisticUserByProductIdWid].parameter_count == kSoapParameterCount);
 
 // The SOAPAction value of an operation: the service namespace immediately
 // followed by the operation name, both inside double quotes (the quotes are part
 // of the value). Precondition: operation < kSoapOperationCount.
-std::u16string SoapActionValue(std::u16string_view serviceNamespace, SoapOperationId operation);
+std::u16string SoapActionValue(std::u16string_view service_namespace, SoapOperationId operation);
 
 // The additional request header text for HttpSendRequest: the SOAPAction line,
 // then the content-type line, each ending in CR LF, nothing else.
-std::u16string SoapRequestHeaders(std::u16string_view soapActionValue);
+std::u16string SoapRequestHeaders(std::u16string_view soap_action_value);
 
 }  // namespace zantu

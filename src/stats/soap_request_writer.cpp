@@ -93,10 +93,10 @@ void AppendEscapedSoapText(std::u16string_view text, std::string& out) {
     } else if (unit == u'>') {
       out += "&gt;";
     } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      const char32_t codePoint = kSupplementaryBase +
-                                 ((static_cast<char32_t>(unit - kHighSurrogateFirst)) << kSurrogateShift) +
-                                 static_cast<char32_t>(text[i + 1] - kLowSurrogateFirst);
-      AppendHexReference(codePoint, kCodePointReferenceDigits, out);
+      const char32_t code_point = kSupplementaryBase +
+                                  ((static_cast<char32_t>(unit - kHighSurrogateFirst)) << kSurrogateShift) +
+                                  static_cast<char32_t>(text[i + 1] - kLowSurrogateFirst);
+      AppendHexReference(code_point, kCodePointReferenceDigits, out);
       ++i;
     } else if (unit < kFirstPlainUnit || unit > kLastPlainUnit) {
       AppendHexReference(unit, kUnitReferenceDigits, out);
@@ -118,7 +118,7 @@ bool AppendSoapDecimal(double value, std::string& out) {
 }
 
 bool WriteSoapRequest(SoapOperationId operation, std::span<const SoapArgument> arguments,
-                      std::u16string_view serviceNamespace, std::string& out) {
+                      std::u16string_view service_namespace, std::string& out) {
   if (operation >= kSoapOperationCount) return false;
   const SoapOperation& op = kSoapOperations[operation];
   const std::span<const SoapParameterId> parameters = op.Parameters();
@@ -129,7 +129,7 @@ bool WriteSoapRequest(SoapOperationId operation, std::span<const SoapArgument> a
   document.push_back('<');
   document += op.name;
   document += " xmlns=\"";
-  document += Utf16ToUtf8(serviceNamespace);
+  document += Utf16ToUtf8(service_namespace);
   document += "\">";
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (!AppendParameter(kSoapParameters[parameters[i]], arguments[i], document)) return false;

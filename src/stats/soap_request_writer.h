@@ -45,6 +45,6 @@ void AppendEscapedSoapText(std::u16string_view text, std::string& out);
 // written, the call fails and out is untouched. The service namespace is
 // written verbatim.
 [[nodiscard]] bool WriteSoapRequest(SoapOperationId operation, std::span<const SoapArgument> arguments,
-                                    std::u16string_view serviceNamespace, std::string& out);
+                                    std::u16string_view service_namespace, std::string& out);
 
 }  // namespace zantu

@@ -8,11 +8,11 @@ constexpr std::u16string_view kHeader = u"Header";
 constexpr std::u16string_view kBody = u"Body";
 constexpr std::u16string_view kMustUnderstand = u"mustUnderstand";
 
-bool InEnvelopeNamespace(std::u16string_view namespaceUri) { return namespaceUri == kSoapEnvelopeNamespace; }
+bool InEnvelopeNamespace(std::u16string_view namespace_uri) { return namespace_uri == kSoapEnvelopeNamespace; }
 
 bool MustBeUnderstood(std::span<const XmlAttribute> attributes) {
   for (const XmlAttribute& attribute : attributes) {
-    if (InEnvelopeNamespace(attribute.namespaceUri) && attribute.localName == kMustUnderstand &&
+    if (InEnvelopeNamespace(attribute.namespace_uri) && attribute.local_name == kMustUnderstand &&
         attribute.value != u"0" && attribute.value != u"false") {
       return true;
     }
@@ -32,30 +32,30 @@ bool SoapResponseChecker::Skip() {
   return true;
 }
 
-bool SoapResponseChecker::StartElement(std::u16string_view namespaceUri, std::u16string_view localName,
+bool SoapResponseChecker::StartElement(std::u16string_view namespace_uri, std::u16string_view local_name,
                                        std::span<const XmlAttribute> attributes) {
   if (state_ == State::kFailed) return false;
   if (skipDepth_ > 0) {
     ++skipDepth_;
     return true;
   }
-  const bool soap = InEnvelopeNamespace(namespaceUri);
+  const bool soap = InEnvelopeNamespace(namespace_uri);
   switch (state_) {
     case State::kStart:
       if (!soap) return Fail();
-      if (localName != kEnvelope) return Skip();
+      if (local_name != kEnvelope) return Skip();
       state_ = State::kInEnvelope;
       return true;
     case State::kInEnvelope:
     case State::kAfterHeader:
     case State::kAfterBody:
-      if (!soap || localName == kEnvelope) return Fail();
-      if (localName == kHeader) {
+      if (!soap || local_name == kEnvelope) return Fail();
+      if (local_name == kHeader) {
         if (state_ != State::kInEnvelope) return Fail();
         state_ = State::kInHeader;
         return true;
       }
-      if (localName == kBody) {
+      if (local_name == kBody) {
         if (state_ == State::kAfterBody) return Fail();
         state_ = State::kInBody;
         return true;

@@ -17,9 +17,9 @@ class SoapResponseChecker final : public XmlEventSink {
   // Other envelope-namespace elements at those two levels are skipped with
   // their content, as are header blocks, elements after the response element
   // and all text.
-  [[nodiscard]] bool StartElement(std::u16string_view namespaceUri, std::u16string_view localName,
+  [[nodiscard]] bool StartElement(std::u16string_view namespace_uri, std::u16string_view local_name,
                                   std::span<const XmlAttribute> attributes) override;
-  [[nodiscard]] bool EndElement(std::u16string_view namespaceUri, std::u16string_view localName) override;
+  [[nodiscard]] bool EndElement(std::u16string_view namespace_uri, std::u16string_view local_name) override;
   [[nodiscard]] bool Characters(std::u16string_view text) override;
   // True when the document held Envelope, Body and a response element, all
   // closed again, and no event failed.

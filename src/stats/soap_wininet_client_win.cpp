@@ -45,11 +45,8 @@ void CSoapWininetClient::ResetForCall() {
 HRESULT CSoapWininetClient::Connect() {
   if (connection_) return S_OK;
   if (!parts_) return HRESULT_FROM_WIN32(ERROR_INTERNET_INVALID_URL);
-  if (proxy_.empty()) {
-    internet_.reset(InternetOpenW(kSoapUserAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-  } else {
-    internet_.reset(InternetOpenW(kSoapUserAgent, INTERNET_OPEN_TYPE_PROXY, Wide(proxy_), nullptr, 0));
-  }
+  // The system's proxy configuration.
+  internet_.reset(InternetOpenW(kSoapUserAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (internet_ && timeout_ != 0) {
     static constexpr DWORD kTimeoutOptions[] = {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT,
                                                 INTERNET_OPTION_SEND_TIMEOUT};
@@ -70,21 +67,21 @@ HRESULT CSoapWininetClient::Connect() {
   return S_OK;
 }
 
-HRESULT CSoapWininetClient::SendRequest(std::u16string_view soapActionValue) {
+HRESULT CSoapWininetClient::SendRequest(std::u16string_view soap_action_value) {
   std::u16string headers;
   std::u16string target;
   try {
-    headers = SoapRequestHeaders(soapActionValue);
+    headers = SoapRequestHeaders(soap_action_value);
     if (parts_) target = parts_->RequestTarget();
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
   if (const HRESULT connected = Connect(); FAILED(connected)) return connected;
 
-  const wchar_t* acceptTypes[] = {L"text/*", nullptr};
+  const wchar_t* accept_types[] = {L"text/*", nullptr};
   const DWORD flags = INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_UI | (parts_->secure ? INTERNET_FLAG_SECURE : 0);
   request_.reset(
-      HttpOpenRequestW(connection_.get(), kPostVerb, Wide(target), kHttpVersion10, nullptr, acceptTypes, flags, 0));
+      HttpOpenRequestW(connection_.get(), kPostVerb, Wide(target), kHttpVersion10, nullptr, accept_types, flags, 0));
   if (!request_) return FailureFromLastError();
 
   if (!HttpSendRequestW(request_.get(), Wide(headers), static_cast<DWORD>(headers.size()), request_buffer_.data(),

@@ -37,8 +37,6 @@ class CSoapWininetClient {
   CSoapWininetClient(const CSoapWininetClient&) = delete;
   CSoapWininetClient& operator=(const CSoapWininetClient&) = delete;
 
-  // Empty (the default) uses the system's proxy configuration.
-  void SetProxy(std::u16string_view server) { proxy_ = server; }
   // 0 (the default) leaves WinINet's own time-outs in place; otherwise it is
   // the connect, receive and send time-out of the internet handle.
   void SetTimeout(DWORD milliseconds) { timeout_ = milliseconds; }
@@ -57,14 +55,13 @@ class CSoapWininetClient {
   // its quotes). Fails (negative) when the handles cannot be opened, the
   // request cannot be opened or sent, or the status is 500 (after reading the
   // fault); any other status succeeds and the answer is left to the caller.
-  [[nodiscard]] HRESULT SendRequest(std::u16string_view soapActionValue);
+  [[nodiscard]] HRESULT SendRequest(std::u16string_view soap_action_value);
   // The answer body of the last sent request.
   IStream* AnswerStream() { return &answer_; }
   // The reader the fault is read with; a new MSXML SAX reader unless a
   // derived class has one to offer. The caller owns the returned reference.
   [[nodiscard]] virtual HRESULT ClientXmlReader(ISAXXMLReader** reader);
 
-  [[nodiscard]] const std::optional<ServiceAddressParts>& AddressParts() const { return parts_; }
   [[nodiscard]] const SoapFault& Fault() const { return fault_.Fault(); }
   // The status of the last sent request; 0 when it could not be read.
   [[nodiscard]] int LastStatus() const { return status_; }
@@ -75,7 +72,6 @@ class CSoapWininetClient {
   [[nodiscard]] int QueryStatus() const;
 
   std::optional<ServiceAddressParts> parts_;
-  std::u16string proxy_;
   DWORD timeout_ = 0;
   ScopedInternet internet_;
   ScopedInternet connection_;

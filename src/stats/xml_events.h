@@ -9,8 +9,8 @@ namespace zantu {
 inline constexpr std::u16string_view kSoapEnvelopeNamespace = u"http://schemas.xmlsoap.org/soap/envelope/";
 
 struct XmlAttribute {
-  std::u16string_view namespaceUri;  // empty for an unprefixed attribute
-  std::u16string_view localName;
+  std::u16string_view namespace_uri;  // empty for an unprefixed attribute
+  std::u16string_view local_name;
   std::u16string_view value;
 };
 
@@ -20,9 +20,9 @@ struct XmlAttribute {
 class XmlEventSink {
  public:
   virtual ~XmlEventSink() = default;
-  [[nodiscard]] virtual bool StartElement(std::u16string_view namespaceUri, std::u16string_view localName,
+  [[nodiscard]] virtual bool StartElement(std::u16string_view namespace_uri, std::u16string_view local_name,
                                           std::span<const XmlAttribute> attributes) = 0;
-  [[nodiscard]] virtual bool EndElement(std::u16string_view namespaceUri, std::u16string_view localName) = 0;
+  [[nodiscard]] virtual bool EndElement(std::u16string_view namespace_uri, std::u16string_view local_name) = 0;
   [[nodiscard]] virtual bool Characters(std::u16string_view text) = 0;
   [[nodiscard]] virtual bool Finish() = 0;
 };

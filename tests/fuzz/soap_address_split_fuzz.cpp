@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parts) continue;
     const bool withinLimits =
         !parts->scheme.empty() && parts->scheme.size() <= zantu::kMaxSchemeLength && !parts->host.empty() &&
-        parts->host.size() <= zantu::kMaxHostLength && parts->userName.size() <= zantu::kMaxUserInfoPartLength &&
+        parts->host.size() <= zantu::kMaxHostLength && parts->user_name.size() <= zantu::kMaxUserInfoPartLength &&
         parts->password.size() <= zantu::kMaxUserInfoPartLength && parts->path.size() <= zantu::kMaxPathLength &&
         parts->query.size() <= zantu::kMaxQueryLength && parts->port != 0;
     const std::u16string target = parts->RequestTarget();

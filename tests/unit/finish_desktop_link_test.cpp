@@ -16,7 +16,7 @@ class RecordingShell : public DesktopLinkPort {
   void CreateShellLink(const std::u16string& link, const std::u16string& target) override {
     calls.push_back("create " + Utf16ToUtf8(link) + " -> " + Utf16ToUtf8(target));
   }
-  void DeleteFile(const std::u16string& link) override { calls.push_back("delete " + Utf16ToUtf8(link)); }
+  void DeleteLink(const std::u16string& link) override { calls.push_back("delete " + Utf16ToUtf8(link)); }
   std::optional<std::u16string> desktop = u"C:\\users\\Public\\Desktop";
   std::vector<std::string> calls;
 };

@@ -55,7 +55,7 @@ TEST(ServiceAddress, SplitsEachPart) {
 TEST(ServiceAddress, UserInformationIsSplitOff) {
   const auto parts = SplitServiceAddress(u"http://me:secret@h.example:81/p");
   ASSERT_TRUE(parts);
-  EXPECT_EQ(parts->userName, u"me");
+  EXPECT_EQ(parts->user_name, u"me");
   EXPECT_EQ(parts->password, u"secret");
   EXPECT_EQ(parts->host, u"h.example");
   EXPECT_EQ(parts->port, 81);

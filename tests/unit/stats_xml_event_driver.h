@@ -23,7 +23,7 @@ class XmlEventDriver {
 
   struct Scope {
     std::map<std::u16string, std::u16string> namespaces;  // prefix ("" for default) -> URI
-    std::u16string qName;
+    std::u16string qname;
   };
 
   bool Parse() {
@@ -66,10 +66,10 @@ class XmlEventDriver {
     return true;
   }
 
-  static void SplitQName(const std::u16string& qName, std::u16string& prefix, std::u16string& local) {
-    const std::size_t colon = qName.find(u':');
-    prefix = colon == std::u16string::npos ? u"" : qName.substr(0, colon);
-    local = colon == std::u16string::npos ? qName : qName.substr(colon + 1);
+  static void SplitQName(const std::u16string& qname, std::u16string& prefix, std::u16string& local) {
+    const std::size_t colon = qname.find(u':');
+    prefix = colon == std::u16string::npos ? u"" : qname.substr(0, colon);
+    local = colon == std::u16string::npos ? qname : qname.substr(colon + 1);
   }
 
   static bool Decode(const std::u16string& raw, std::u16string& out) {
@@ -109,8 +109,8 @@ class XmlEventDriver {
   bool StartTag() {
     ++pos_;
     Scope scope;
-    scope.qName = Name();
-    if (scope.qName.empty()) return false;
+    scope.qname = Name();
+    if (scope.qname.empty()) return false;
     std::vector<std::pair<std::u16string, std::u16string>> rawAttributes;
     bool selfClosing = false;
     for (;;) {
@@ -152,9 +152,9 @@ class XmlEventDriver {
     std::vector<std::u16string> storage;  // keeps attribute URIs and names alive
     storage.reserve(rawAttributes.size() * 2);
     std::vector<XmlAttribute> attributes;
-    for (const auto& [qName, value] : rawAttributes) {
+    for (const auto& [qname, value] : rawAttributes) {
       std::u16string prefix, local, uri;
-      SplitQName(qName, prefix, local);
+      SplitQName(qname, prefix, local);
       if (!prefix.empty() && !Lookup(prefix, uri)) return false;
       storage.push_back(std::move(uri));
       const std::u16string& uriRef = storage.back();
@@ -162,7 +162,7 @@ class XmlEventDriver {
       attributes.push_back(XmlAttribute{uriRef, storage.back(), value});
     }
     std::u16string prefix, local, uri;
-    SplitQName(current.qName, prefix, local);
+    SplitQName(current.qname, prefix, local);
     if (!Lookup(prefix, uri) || !sink_.StartElement(uri, local, attributes)) return false;
     if (selfClosing) return CloseElement();
     return true;
@@ -170,17 +170,17 @@ class XmlEventDriver {
 
   bool EndTag() {
     pos_ += 2;
-    const std::u16string qName = Name();
+    const std::u16string qname = Name();
     SkipSpace();
     if (pos_ >= text_.size() || text_[pos_] != u'>') return false;
     ++pos_;
-    if (scopes_.size() == 1 || scopes_.back().qName != qName) return false;
+    if (scopes_.size() == 1 || scopes_.back().qname != qname) return false;
     return CloseElement();
   }
 
   bool CloseElement() {
     std::u16string prefix, local, uri;
-    SplitQName(scopes_.back().qName, prefix, local);
+    SplitQName(scopes_.back().qname, prefix, local);
     if (!Lookup(prefix, uri)) return false;
     scopes_.pop_back();
     return sink_.EndElement(uri, local);

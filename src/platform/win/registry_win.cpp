@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -39,7 +40,10 @@ long WinRegistry::CreateKey(RegKey parent, const std::u16string& path, RegAccess
   HKEY result = nullptr;
   const LONG status = RegCreateKeyExW(ToHkey(parent), Wide(path), 0, nullptr, REG_OPTION_NON_VOLATILE, ToSam(access),
                                       nullptr, &result, nullptr);
-  if (status == ERROR_SUCCESS) *key = reinterpret_cast<RegKey>(result);
+  if (status == ERROR_SUCCESS)
+    *key = reinterpret_cast<RegKey>(result);
+  else
+    Trace(u"RegCreateKeyExW", u"key \"" + path + u"\" neither opened nor created", static_cast<std::uint32_t>(status));
   return status;
 }
 
@@ -57,11 +61,18 @@ long WinRegistry::QueryValue(RegKey key, const std::u16string& name, std::uint32
 
 long WinRegistry::SetValue(RegKey key, const std::u16string& name, std::uint32_t type, const std::uint8_t* data,
                            std::uint32_t size) {
-  return RegSetValueExW(ToHkey(key), Wide(name), 0, type, data, size);
+  const LONG status = RegSetValueExW(ToHkey(key), Wide(name), 0, type, data, size);
+  if (status != ERROR_SUCCESS)
+    Trace(u"RegSetValueExW", u"value \"" + name + u"\" not written", static_cast<std::uint32_t>(status));
+  return status;
 }
 
 long WinRegistry::DeleteValue(RegKey key, const std::u16string& name) {
-  return RegDeleteValueW(ToHkey(key), Wide(name));
+  const LONG status = RegDeleteValueW(ToHkey(key), Wide(name));
+  // A value that is not there is the usual case of an unchecked option.
+  if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+    Trace(u"RegDeleteValueW", u"value \"" + name + u"\" not deleted", static_cast<std::uint32_t>(status));
+  return status;
 }
 
 long WinRegistry::EnumValue(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* name_chars,

@@ -24,7 +24,7 @@ class RecordingFinish final : public ReportPort, public DesktopLinkPort, public 
   }
   // DesktopLinkPort
   std::optional<std::u16string> CommonDesktopFolder() override { return desktop; }
-  void DeleteFile(const std::u16string& path) override { Log("delete " + Utf16ToUtf8(path)); }
+  void DeleteLink(const std::u16string& path) override { Log("delete " + Utf16ToUtf8(path)); }
   void CreateShellLink(const std::u16string& link, const std::u16string& target) override {
     Log("link " + Utf16ToUtf8(link) + " -> " + Utf16ToUtf8(target));
   }

@@ -56,7 +56,7 @@ class FakeInstallation : public PackagePort, public ProcessPort, public DesktopP
   }
 
   std::optional<std::u16string> CommonDesktopFolder() override { return desktop; }
-  void DeleteFile(const std::u16string& path) override { journal.push_back("delete " + Utf16ToUtf8(path)); }
+  void DeleteLink(const std::u16string& path) override { journal.push_back("delete " + Utf16ToUtf8(path)); }
 
  private:
   class Held : public HeldPackagePort {

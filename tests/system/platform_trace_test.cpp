@@ -1,0 +1,142 @@
+// The debugging trail under Wine, read the way DebugView reads it: the lines
+// themselves, that nothing is formatted without a listener, and the lines the
+// real installer writes where it drops a result.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "config/build_settings.h"
+#include "config/network_bounds.h"
+#include "platform/utf16.h"
+#include "platform/win/registry_win.h"
+#include "platform/win/trace_win.h"
+#include "stats/installation_report_win.h"
+#include "support/debug_output_monitor.h"
+#include "support/dialog_driver.h"
+#include "support/installer_state.h"
+#include "support/internet_settings.h"
+#include "support/loopback_server.h"
+#include "support/paths.h"
+#include "support/process.h"
+
+namespace zantu::systest {
+namespace {
+
+constexpr DWORD kLineTimeoutMs = 10000;
+constexpr wchar_t kScratchKey[] = L"Software\\ZANTU trace test";
+
+TEST(PlatformTrace, ListenedOnlyWhileAMonitorHasItsBuffer) {
+  ASSERT_FALSE(IsDebuggerPresent());
+  EXPECT_FALSE(TraceListened());
+  {
+    DebugOutputMonitor monitor;
+    ASSERT_TRUE(monitor.started());
+    EXPECT_TRUE(TraceListened());
+  }
+  EXPECT_FALSE(TraceListened());
+}
+
+TEST(PlatformTrace, LinesWithAndWithoutACode) {
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  Trace(u"Where", u"what was dropped", 5);
+  Trace(u"Where", u"no code");
+  Trace(u"Report", u"not accepted", 0x80004005u);
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: Where: what was dropped (code 5, 0x00000005)\n", kLineTimeoutMs))
+      << monitor.LinesOf(self);
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: Where: no code\n", kLineTimeoutMs)) << monitor.LinesOf(self);
+  EXPECT_TRUE(
+      monitor.WaitForLine(self, "ZantuSetup: Report: not accepted (code 2147500037, 0x80004005)\n", kLineTimeoutMs))
+      << monitor.LinesOf(self);
+}
+
+TEST(PlatformTrace, TheLastErrorIsKeptWithAndWithoutAListener) {
+  SetLastError(1234);
+  Trace(u"Where", u"nobody listens", 1);
+  EXPECT_EQ(GetLastError(), 1234u);
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  SetLastError(4321);
+  Trace(u"Where", u"a monitor listens", 1);
+  EXPECT_EQ(GetLastError(), 4321u);
+}
+
+TEST(PlatformTrace, ARefusedRegistryWriteIsTraced) {
+  HKEY scratch = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kScratchKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &scratch, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(scratch);
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  WinRegistry registry;
+  RegKey read_only = kNoKey;
+  ASSERT_EQ(registry.OpenKey(kCurrentUser, u"Software\\ZANTU trace test", RegAccess::kRead, &read_only),
+            reg_status::kSuccess);
+  const std::uint8_t one[4] = {1, 0, 0, 0};
+  EXPECT_EQ(registry.SetValue(read_only, u"Tray", reg_type::kDword, one, sizeof one), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(registry.DeleteValue(read_only, u"Baloon"), ERROR_ACCESS_DENIED);
+  registry.CloseKey(read_only);
+  RegKey writable = kNoKey;
+  ASSERT_EQ(registry.OpenKey(kCurrentUser, u"Software\\ZANTU trace test", RegAccess::kReadWrite, &writable),
+            reg_status::kSuccess);
+  EXPECT_EQ(registry.DeleteValue(writable, u"absent"), ERROR_FILE_NOT_FOUND);  // the usual case: not traced
+  registry.CloseKey(writable);
+
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: RegSetValueExW: value \"Tray\" not written (code 5, 0x00000005)\n",
+                                  kLineTimeoutMs))
+      << monitor.LinesOf(self);
+  EXPECT_TRUE(monitor.WaitForLine(
+      self, "ZantuSetup: RegDeleteValueW: value \"Baloon\" not deleted (code 5, 0x00000005)\n", kLineTimeoutMs))
+      << monitor.LinesOf(self);
+  EXPECT_EQ(monitor.LinesOf(self).find("absent"), std::string::npos) << monitor.LinesOf(self);
+  RegDeleteKeyW(HKEY_CURRENT_USER, kScratchKey);
+}
+
+TEST(PlatformTrace, TheReportsOutcomeIsTraced) {
+  const std::string accepted =
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+      "<SendStatisticUserByProductIdWidResponse xmlns=\"" +
+      Utf16ToUtf8(settings::kServiceNamespace) + "\"/></soap:Body></soap:Envelope>";
+  LoopbackServer server([&](const HttpRequest&, HttpConnection& c) {
+    c.Send(HttpResponse(200, "OK", accepted, "text/xml; charset=utf-8"));
+  });
+  ScopedSystemProxy proxy(server.port());
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  ASSERT_TRUE(SendInstallationReport(u"Ann", u"", u"US", u"en", u"", kBuiltInNetworkBounds));
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(monitor.WaitForLine(
+      self, "ZantuSetup: SendInstallationReport: accepted by the service (code 0, 0x00000000)\n", kLineTimeoutMs))
+      << monitor.LinesOf(self);
+}
+
+TEST(PlatformTrace, TheInstallerTracesAStampThatCouldNotBeMade) {
+  const std::wstring out = MakeScratchDir(L"PlatformTraceStamp") + L"\\no such folder\\out.exe";
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  ChildProcess child = ChildProcess::Start(InstallerPath(), L"-build \"" + out + L"\" WID=1");
+  ASSERT_TRUE(child.started());
+  DWORD code = 0;
+  ASSERT_TRUE(child.WaitForExit(20000, &code));
+  EXPECT_TRUE(monitor.WaitForLine(
+      child.id(), "ZantuSetup: RunBuildMode: the copy could not be made (code 3, 0x00000003)\n", kLineTimeoutMs))
+      << monitor.LinesOf(child.id());
+}
+
+TEST(PlatformTrace, TheWizardTracesItsBlockRead) {
+  ResetInstallerState();
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  ChildProcess child = ChildProcess::Start(InstallerPath());
+  ASSERT_NE(WaitForWizard(child.id()), nullptr);
+  EXPECT_TRUE(monitor.WaitForLine(child.id(), "ZantuSetup: ReadDistributionBlock: no block: built-in settings\n",
+                                  kLineTimeoutMs))
+      << monitor.LinesOf(child.id());
+  child.Kill();
+}
+
+}  // namespace
+}  // namespace zantu::systest
