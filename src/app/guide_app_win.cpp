@@ -8,6 +8,7 @@
 
 #include "config/build_mode.h"
 #include "config/distribution_block_win.h"
+#include "config/product_names.h"
 #include "platform/win/startup_marks_win.h"
 #include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
@@ -19,8 +20,8 @@ namespace zantu {
 namespace {
 
 constexpr DWORD kCommonControlClasses = 0xFF;  // list view to animation classes
-constexpr char16_t kMissingRightsText[] = u"You must have administrator rigths to start Setup of ZANTU PC Cleaner";
-constexpr char16_t kMissingRightsCaption[] = u"ZANTU PC Cleaner Setup";
+constexpr char16_t kMissingRightsTextStart[] = u"You must have administrator rigths to start Setup of ";
+constexpr auto& kMissingRightsCaption = product_names::kSetupCaption;
 
 std::vector<std::u16string> CommandLineArguments() {
   std::vector<std::u16string> args;
@@ -62,7 +63,8 @@ BOOL CGuideApp::InitInstance() {
   if (!RunBuildMode()) return FALSE;
 
   if (!rights_check_()) {
-    MessageBoxW(nullptr, Wide(kMissingRightsText), Wide(kMissingRightsCaption), MB_OK);
+    MessageBoxW(nullptr, Wide(std::u16string(kMissingRightsTextStart) + product_names::kProduct),
+                Wide(kMissingRightsCaption), MB_OK);
     return FALSE;
   }
   StartupMark("command line and rights checked");

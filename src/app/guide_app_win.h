@@ -25,9 +25,6 @@ class CGuideApp {
   // has been handled, whether or not a copy was written.
   bool RunBuildMode();
 
-  RegistryPort& registry() { return registry_; }
-  AsLanguage_Manager& language_manager() { return language_manager_; }
-
  private:
   RightsCheck rights_check_;
   WinRegistry registry_;
@@ -35,8 +32,5 @@ class CGuideApp {
   // so ProductSettingsKey exists and "Language" has been read in both modes.
   AsLanguage_Manager language_manager_;
 };
-
-// The one application object, constructed during static initialisation.
-CGuideApp& TheApp();
 
 }  // namespace zantu

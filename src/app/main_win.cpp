@@ -29,10 +29,6 @@ zantu::CGuideApp app;
 
 }  // namespace
 
-namespace zantu {
-CGuideApp& TheApp() { return app; }
-}  // namespace zantu
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app.InitInstance();
   return 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/product_settings.h"
+#include "platform/little_endian.h"
+#include "platform/number_text.h"
 #include "platform/utf16.h"
 
 namespace zantu {
@@ -17,9 +19,7 @@ void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-std::int32_t ReadI32(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24));
-}
+std::int32_t ReadI32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadLe32(p)); }
 
 // The offset of the first byte of the last twenty marker bytes, if any: of
 // all end positions whose twenty bytes are markers, the highest wins.
@@ -76,8 +76,7 @@ bool RecordJoinLink(RegistryPort& registry, const std::u16string& link) {
   if (LinksHistoryHolds(registry, links.get(), count, link)) return true;
   // Names run "1", "2", ... in order of first application; beyond 9999 they
   // simply get a fifth digit.
-  const std::string number = std::to_string(static_cast<std::uint64_t>(count) + 1);
-  WriteStringValue(registry, links.get(), std::u16string(number.begin(), number.end()), link);
+  WriteStringValue(registry, links.get(), DecimalText(std::uint64_t{count} + 1), link);
   return true;
 }
 
@@ -137,7 +136,7 @@ BlockScan ScanDistributionBlock(const std::uint8_t* data, std::size_t size) {
 void ApplyDistributionBlock(const std::vector<std::u16string>& entries, RegistryPort& registry,
                             DistributionFields& fields) {
   ScopedRegKey key(registry);
-  if (!OpenProductKeyForWrite(registry, key)) return;
+  if (!OpenOrCreateProductKey(registry, RegAccess::kWrite, key)) return;
   for (const auto& entry : entries) {
     const auto equals = entry.find(u'=');
     if (equals == std::u16string::npos) break;

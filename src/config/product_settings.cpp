@@ -11,12 +11,10 @@ constexpr std::uint32_t kInitialReadBytes = 256;
 constexpr std::uint32_t kHwndBytes = 4;
 }  // namespace
 
-bool OpenProductKeyForWrite(RegistryPort& registry, ScopedRegKey& key) {
-  if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kWrite, key.receive()) ==
-      reg_status::kSuccess)
+bool OpenOrCreateProductKey(RegistryPort& registry, RegAccess access, ScopedRegKey& key) {
+  if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, access, key.receive()) == reg_status::kSuccess)
     return true;
-  return registry.CreateKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kWrite, key.receive()) ==
-         reg_status::kSuccess;
+  return registry.CreateKey(kCurrentUser, product_settings::kKeyPath, access, key.receive()) == reg_status::kSuccess;
 }
 
 bool OpenProductKeyExisting(RegistryPort& registry, ScopedRegKey& key) {
@@ -71,13 +69,13 @@ bool ReadProductHwnd(RegistryPort& registry, RegKey key, std::uint32_t* hwnd) {
 
 bool SaveInstallFolder(RegistryPort& registry, const std::u16string& folder) {
   ScopedRegKey key(registry);
-  if (!OpenProductKeyForWrite(registry, key)) return false;
+  if (!OpenOrCreateProductKey(registry, RegAccess::kWrite, key)) return false;
   return WriteStringValue(registry, key.get(), product_settings::kInstallFolder, folder);
 }
 
 bool SaveProductDword(RegistryPort& registry, const std::u16string& name, std::uint32_t value) {
   ScopedRegKey key(registry);
-  if (!OpenProductKeyForWrite(registry, key)) return false;
+  if (!OpenOrCreateProductKey(registry, RegAccess::kWrite, key)) return false;
   return WriteDwordValue(registry, key.get(), name, value);
 }
 

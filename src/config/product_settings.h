@@ -10,13 +10,14 @@
 #include <cstdint>
 #include <string>
 
+#include "config/product_names.h"
 #include "platform/registry_port.h"
 
 namespace zantu {
 
 namespace product_settings {
 // Under HKEY_CURRENT_USER.
-inline constexpr char16_t kKeyPath[] = u"Software\\ZANTU PC Utilities\\ZANTU PC Cleaner";
+inline constexpr auto& kKeyPath = product_names::kSettingsKeyPath;
 inline constexpr char16_t kLinksSubkey[] = u"Links";
 
 // Values of the product settings key.
@@ -36,15 +37,16 @@ inline constexpr char16_t kHwnd[] = u"hwnd";                           // 32-bit
 namespace system_keys {
 // Start-up entry, under HKEY_CURRENT_USER.
 inline constexpr char16_t kRunOncePath[] = u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-inline constexpr char16_t kRunOnceValue[] = u"ZANTU PC Cleaner Windows service";
+inline constexpr auto& kRunOnceValue = product_names::kStartUpEntry;
 // Installed programs, under HKEY_LOCAL_MACHINE; read only.
 inline constexpr char16_t kUninstallPath[] = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr char16_t kDisplayName[] = u"DisplayName";
 inline constexpr char16_t kUninstallString[] = u"UninstallString";
 }  // namespace system_keys
 
-// Opens ProductSettingsKey for writing, or creates it. False when both fail.
-[[nodiscard]] bool OpenProductKeyForWrite(RegistryPort& registry, ScopedRegKey& key);
+// Opens ProductSettingsKey with that access, or creates it with the same
+// access. False when both fail.
+[[nodiscard]] bool OpenOrCreateProductKey(RegistryPort& registry, RegAccess access, ScopedRegKey& key);
 // Opens an existing ProductSettingsKey with full access; never creates it.
 [[nodiscard]] bool OpenProductKeyExisting(RegistryPort& registry, ScopedRegKey& key);
 

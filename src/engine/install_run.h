@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/product_names.h"
 #include "engine/desktop_port.h"
 #include "engine/package_port.h"
 #include "engine/process_port.h"
@@ -19,7 +20,7 @@ namespace zantu {
 
 // Removed at each poll, so the only desktop link is the one the desktop
 // shortcut option makes later.
-inline constexpr char16_t kProductDesktopLinkName[] = u"ZANTU PC Cleaner.lnk";
+inline constexpr auto& kProductDesktopLinkName = product_names::kDesktopLink;
 
 // Installer exit codes that mean success: ERROR_SUCCESS,
 // ERROR_SUCCESS_REBOOT_REQUIRED, ERROR_SUCCESS_REBOOT_INITIATED.

@@ -5,9 +5,6 @@
 
 namespace zantu {
 
-inline constexpr char16_t kProductExecutableSuffix[] = u"\\ZANTU PC Cleaner.exe";
-inline constexpr char16_t kDesktopLinkSuffix[] = u"\\ZANTU PC Cleaner.lnk";
-
 // The destination folder followed by \ZANTU PC Cleaner.exe (plain
 // concatenation: the folder text is used as the user left it).
 std::u16string ProductExecutablePath(std::u16string_view folder);

@@ -4,6 +4,7 @@
 
 #include "config/product_settings.h"
 #include "lang/text_catalogue.h"
+#include "platform/little_endian.h"
 
 namespace zantu {
 namespace {
@@ -19,15 +20,6 @@ constexpr std::uint32_t kLanguageValueSize = 4;
 
 bool IsTextType(std::uint32_t type) {
   return type == reg_type::kSz || type == reg_type::kExpandSz || type == kRegMultiSz;
-}
-
-// Opens the product settings key with full access, or creates it.
-bool OpenOrCreateSettingsKey(RegistryPort& registry, ScopedRegKey& key) {
-  if (registry.OpenKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kAllAccess, key.receive()) ==
-      reg_status::kSuccess)
-    return true;
-  return registry.CreateKey(kCurrentUser, product_settings::kKeyPath, RegAccess::kAllAccess, key.receive()) ==
-         reg_status::kSuccess;
 }
 
 bool HasRectangle(const ALang_Text_Row& row) {
@@ -76,7 +68,7 @@ void AsLanguage_Manager::Check_Tables() const {
 
 void AsLanguage_Manager::Read_Stored_Language() {
   ScopedRegKey key(registry_);
-  if (!OpenOrCreateSettingsKey(registry_, key)) return;
+  if (!OpenOrCreateProductKey(registry_, RegAccess::kAllAccess, key)) return;
   std::uint32_t type = reg_type::kNone;
   std::uint8_t data[kLanguageValueSize] = {};
   std::uint32_t size = kLanguageValueSize;
@@ -84,8 +76,7 @@ void AsLanguage_Manager::Read_Stored_Language() {
   // The type is not checked, except that text is never a language number,
   // whatever its bytes; and only a whole 32-bit number counts.
   if (IsTextType(type) || size != kLanguageValueSize) return;
-  const auto language = static_cast<std::int32_t>(data[0] | (data[1] << 8) | (data[2] << 16) |
-                                                  (static_cast<std::uint32_t>(data[3]) << 24));
+  const auto language = static_cast<std::int32_t>(ReadLe32(data));
   if (language < kFirstLanguage || language > kLastLanguage) return;
   default_language_ = language;
   current_language_ = language;
@@ -138,7 +129,7 @@ const char16_t* AsLanguage_Manager::Get_Language_Code() const {
 
 void AsLanguage_Manager::Save_Language(std::int32_t language) {
   ScopedRegKey key(registry_);
-  if (!OpenOrCreateSettingsKey(registry_, key)) return;
+  if (!OpenOrCreateProductKey(registry_, RegAccess::kAllAccess, key)) return;
   (void)WriteDwordValue(registry_, key.get(), product_settings::kLanguage, static_cast<std::uint32_t>(language));
 }
 

@@ -22,6 +22,12 @@ std::u16string DecimalText(std::uint64_t value) {
   return digits;
 }
 
+std::u16string SignedDecimalText(std::int64_t value) {
+  if (value >= 0) return DecimalText(static_cast<std::uint64_t>(value));
+  // Negated in unsigned arithmetic, so the lowest value has its digits too.
+  return u"-" + DecimalText(0 - static_cast<std::uint64_t>(value));
+}
+
 std::u16string Hex32Text(std::uint32_t value) {
   std::u16string text = u"0x";
   for (int digit = kHex32Digits - 1; digit >= 0; --digit)

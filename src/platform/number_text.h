@@ -9,6 +9,9 @@ namespace zantu {
 // "0", "1365", "4294967295".
 std::u16string DecimalText(std::uint64_t value);
 
+// The same for a signed value, with "-" before the digits of a negative one.
+std::u16string SignedDecimalText(std::int64_t value);
+
 // "0x" and eight upper-case hexadecimal digits: "0x80004005".
 std::u16string Hex32Text(std::uint32_t value);
 

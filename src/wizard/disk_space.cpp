@@ -1,24 +1,15 @@
 #include "wizard/disk_space.h"
 
-namespace zantu {
+#include "platform/number_text.h"
 
-namespace {
-std::u16string Decimal(std::uint64_t value) {
-  std::u16string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
-    value /= 10;
-  } while (value != 0);
-  return digits;
-}
-}  // namespace
+namespace zantu {
 
 std::u16string VolumeRoot(std::u16string_view folder) { return std::u16string(folder.substr(0, kVolumeRootLength)); }
 
 std::u16string AvailableSpaceText(std::uint64_t free_bytes, const SpaceUnits& units) {
   const bool in_gigabytes = free_bytes > kBytesPerGigabyte;
   const auto figure = free_bytes / (in_gigabytes ? kBytesPerGigabyte : kBytesPerMegabyte);
-  return Decimal(figure) + u' ' + std::u16string(in_gigabytes ? units.gigabytes : units.megabytes);
+  return DecimalText(figure) + u' ' + std::u16string(in_gigabytes ? units.gigabytes : units.megabytes);
 }
 
 std::u16string RequiredSpaceText(const SpaceUnits& units) {

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "config/product_names.h"
+
 namespace zantu {
 
 // Appended to the program-files folder and to a browsed folder.
-inline constexpr char16_t kProductSubfolder[] = u"ZANTU PC Utilities\\ZANTU PC Cleaner";
+inline constexpr auto& kProductSubfolder = product_names::kFamilyAndProduct;
 
 // The shell's path-append rule: base and more joined with exactly one
 // backslash, whether or not base ends with one or more starts with some. An

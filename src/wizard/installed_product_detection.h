@@ -3,11 +3,12 @@
 // of installed programs.
 #include <cstdint>
 
+#include "config/product_names.h"
 #include "platform/registry_port.h"
 
 namespace zantu {
 
-inline constexpr char16_t kInstalledDisplayName[] = u"ZANTU PC Cleaner";
+inline constexpr auto& kInstalledDisplayName = product_names::kProduct;
 // Name buffer of the subkey enumeration, in characters with the NUL: a name
 // of 100 characters or more does not fit and that subkey is skipped.
 inline constexpr std::uint32_t kUninstallSubkeyNameChars = 100;

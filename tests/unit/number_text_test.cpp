@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+
+#include "platform/little_endian.h"
 
 namespace zantu {
 namespace {
@@ -21,6 +24,21 @@ TEST(NumberText, DecimalDigits) {
       {std::numeric_limits<std::uint64_t>::max(), u"18446744073709551615"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecimalText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, SignedDecimalDigits) {
+  EXPECT_EQ(SignedDecimalText(0), u"0");
+  EXPECT_EQ(SignedDecimalText(30), u"30");
+  EXPECT_EQ(SignedDecimalText(-1), u"-1");
+  EXPECT_EQ(SignedDecimalText(std::numeric_limits<std::int64_t>::max()), u"9223372036854775807");
+  EXPECT_EQ(SignedDecimalText(std::numeric_limits<std::int64_t>::min()), u"-9223372036854775808");
+}
+
+TEST(NumberText, LittleEndian32) {
+  const std::uint8_t bytes[] = {0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(ReadLe32(bytes), 0x12345678u);
+  EXPECT_EQ(ReadLe32(bytes + 4), 0xFFFFFFFFu);  // the top byte does not overflow into a sign
+  static_assert(ReadLe32(std::array<std::uint8_t, 4>{1, 0, 0, 0}.data()) == 1);
 }
 
 TEST(NumberText, EightHexDigitsInCapitals) {
