@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/little_endian.h"
 #include "platform/utf16.h"
 
 namespace zantu {
@@ -63,7 +64,7 @@ bool ReadProductHwnd(RegistryPort& registry, RegKey key, std::uint32_t* hwnd) {
   std::uint32_t size = kHwndBytes;
   const long status = registry.QueryValue(key, product_settings::kHwnd, nullptr, bytes, &size);
   if (status != reg_status::kSuccess) return false;
-  *hwnd = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
+  *hwnd = ReadLe32(bytes);
   return true;
 }
 
