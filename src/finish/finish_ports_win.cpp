@@ -42,27 +42,27 @@ void WinDesktopLink::CreateShellLink(const std::u16string& link, const std::u16s
   (void)zantu::CreateShellLink(link, target);
 }
 
-std::vector<std::u16string> WinFinishPort::ReadDistributionBlock() {
+std::vector<std::u16string> WinFinishServices::ReadDistributionBlock() {
   std::vector<std::u16string> entries;
   (void)zantu::ReadDistributionBlock(entries);
   return entries;
 }
 
-void WinFinishPort::ShellOpen(const std::u16string& target) { zantu::ShellOpen(nullptr, target); }
+void WinFinishServices::ShellOpen(const std::u16string& target) { zantu::ShellOpen(nullptr, target); }
 
-bool WinFinishPort::FileExists(const std::u16string& path) {
+bool WinFinishServices::FileExists(const std::u16string& path) {
   return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
 }
 
 // The pause after the product's start keeps the wizard's window answering.
-void WinFinishPort::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
+void WinFinishServices::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
 
-void WinFinishPort::MakeTopmost(std::uint32_t window) {
+void WinFinishServices::MakeTopmost(std::uint32_t window) {
   SetWindowPos(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)), HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void WinReportPort::Send(const InstallationReport& report) {
+void WinInstallationReport::Send(const InstallationReport& report) {
   (void)SendInstallationReport(report.name, report.email, report.country_code, report.language_code, report.wid,
                                CurrentNetworkBounds());
 }

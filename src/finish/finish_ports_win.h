@@ -41,7 +41,7 @@ class WinDesktopLink final : public DesktopLinkPort {
   Win32Desktop desktop_;
 };
 
-class WinFinishPort final : public FinishPort {
+class WinFinishServices final : public FinishPort {
  public:
   std::vector<std::u16string> ReadDistributionBlock() override;
   void ShellOpen(const std::u16string& target) override;
@@ -51,7 +51,7 @@ class WinFinishPort final : public FinishPort {
 };
 
 // SendInstallationReport with the current network bounds.
-class WinReportPort final : public ReportPort {
+class WinInstallationReport final : public ReportPort {
  public:
   void Send(const InstallationReport& report) override;
 };
@@ -68,8 +68,8 @@ class WinFinishPorts {
 
  private:
   WinDesktopLink desktop_;
-  WinFinishPort windows_;
-  WinReportPort report_;
+  WinFinishServices windows_;
+  WinInstallationReport report_;
   CurrentLanguage language_;
   FinishPorts ports_;
 };
