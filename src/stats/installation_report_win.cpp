@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/number_text.h"
 #include "platform/win/com_apartment_win.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/message_pumping_wait_win.h"
@@ -80,7 +81,7 @@ bool SendInstallationReport(std::u16string_view name, std::u16string_view email,
     return false;
   }
   if (!WaitPumpingMessages(job->done.get(), bounds.report_deadline_ms)) {
-    Trace(kTraceWhere, u"abandoned at the deadline", bounds.report_deadline_ms);
+    Trace(kTraceWhere, u"abandoned at the deadline of " + DecimalText(bounds.report_deadline_ms) + u" ms");
     return false;
   }
   return job->accepted.load();

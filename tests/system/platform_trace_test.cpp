@@ -19,6 +19,7 @@
 #include "support/loopback_server.h"
 #include "support/paths.h"
 #include "support/process.h"
+#include "support/wait.h"
 
 namespace zantu::systest {
 namespace {
@@ -100,17 +101,33 @@ TEST(PlatformTrace, TheReportsOutcomeIsTraced) {
       "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
       "<SendStatisticUserByProductIdWidResponse xmlns=\"" +
       Utf16ToUtf8(settings::kServiceNamespace) + "\"/></soap:Body></soap:Envelope>";
-  LoopbackServer server([&](const HttpRequest&, HttpConnection& c) {
-    c.Send(HttpResponse(200, "OK", accepted, "text/xml; charset=utf-8"));
-  });
-  ScopedSystemProxy proxy(server.port());
-  DebugOutputMonitor monitor;
-  ASSERT_TRUE(monitor.started());
-  ASSERT_TRUE(SendInstallationReport(u"Ann", u"", u"US", u"en", u"", kBuiltInNetworkBounds));
-  const DWORD self = GetCurrentProcessId();
-  EXPECT_TRUE(monitor.WaitForLine(
-      self, "ZantuSetup: SendInstallationReport: accepted by the service (code 0, 0x00000000)\n", kLineTimeoutMs))
-      << monitor.LinesOf(self);
+  struct Case {
+    std::string answer;
+    bool accepted;
+    std::string line_start;
+  };
+  const Case cases[] = {
+      {HttpResponse(200, "OK", accepted, "text/xml; charset=utf-8"), true,
+       "ZantuSetup: SendInstallationReport: accepted by the service (code 0, 0x00000000)\n"},
+      {HttpResponse(404, "Not Found", "<html><body>gone</body></html>", "text/html"), false,
+       "ZantuSetup: SendInstallationReport: not accepted (code "},
+  };
+  for (const Case& c : cases) {
+    LoopbackServer server([&](const HttpRequest&, HttpConnection& connection) { connection.Send(c.answer); });
+    ScopedSystemProxy proxy(server.port());
+    DebugOutputMonitor monitor;
+    ASSERT_TRUE(monitor.started());
+    EXPECT_EQ(SendInstallationReport(u"Ann", u"", u"US", u"en", u"", kBuiltInNetworkBounds), c.accepted);
+    const DWORD self = GetCurrentProcessId();
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          for (const auto& line : monitor.Lines())
+            if (line.process_id == self && line.text.rfind(c.line_start, 0) == 0) return true;
+          return false;
+        },
+        kLineTimeoutMs))
+        << c.line_start << " in: " << monitor.LinesOf(self);
+  }
 }
 
 TEST(PlatformTrace, TheInstallerTracesAStampThatCouldNotBeMade) {
