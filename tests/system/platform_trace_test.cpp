@@ -10,6 +10,7 @@
 #include "config/network_bounds.h"
 #include "platform/utf16.h"
 #include "platform/win/registry_win.h"
+#include "platform/win/subclassed_window_win.h"
 #include "platform/win/trace_win.h"
 #include "stats/installation_report_win.h"
 #include "support/debug_output_monitor.h"
@@ -94,6 +95,31 @@ TEST(PlatformTrace, ARefusedRegistryWriteIsTraced) {
       << monitor.LinesOf(self);
   EXPECT_EQ(monitor.LinesOf(self).find("absent"), std::string::npos) << monitor.LinesOf(self);
   RegDeleteKeyW(HKEY_CURRENT_USER, kScratchKey);
+}
+
+class PlainControl final : public SubclassedWindow {};
+
+TEST(PlatformTrace, AControlThatCannotBeAttachedIsTraced) {
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(parent, nullptr);
+  const HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, parent,
+                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(1010)), nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  PlainControl missing;
+  EXPECT_FALSE(missing.AttachDlgItem(parent, 1099));
+  PlainControl attached;
+  EXPECT_TRUE(attached.AttachDlgItem(parent, 1010));
+  EXPECT_FALSE(attached.AttachDlgItem(parent, 1010));  // already attached
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(
+      monitor.WaitForLine(self, "ZantuSetup: AttachDlgItem: control 1099 not found in the dialog\n", kLineTimeoutMs))
+      << monitor.LinesOf(self);
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: AttachDlgItem: control 1010 not subclassed\n", kLineTimeoutMs))
+      << monitor.LinesOf(self);
+  attached.Detach();
+  DestroyWindow(parent);
 }
 
 TEST(PlatformTrace, TheReportsOutcomeIsTraced) {

@@ -3,6 +3,10 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <string>
+
+#include "platform/number_text.h"
+#include "platform/win/trace_win.h"
 
 namespace zantu {
 namespace {
@@ -20,6 +24,14 @@ bool SubclassedWindow::Attach(HWND window) {
   hwnd_ = window;
   PreSubclassWindow();
   return true;
+}
+
+bool SubclassedWindow::AttachDlgItem(HWND dialog, int control_id) {
+  const HWND control = GetDlgItem(dialog, control_id);
+  if (Attach(control)) return true;
+  Trace(u"AttachDlgItem",
+        u"control " + SignedDecimalText(control_id) + (control ? u" not subclassed" : u" not found in the dialog"));
+  return false;
 }
 
 void SubclassedWindow::Detach() {

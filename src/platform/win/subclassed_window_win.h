@@ -24,8 +24,9 @@ class SubclassedWindow {
   // Subclasses `window` and then calls PreSubclassWindow. False when the
   // window is null, this object is already attached, or subclassing fails.
   [[nodiscard]] bool Attach(HWND window);
-  // Attach to the dialog's control with that identifier.
-  [[nodiscard]] bool AttachDlgItem(HWND dialog, int control_id) { return Attach(GetDlgItem(dialog, control_id)); }
+  // Attach to the dialog's control with that identifier. A failure is also
+  // traced with the identifier, since callers carry on without the control.
+  [[nodiscard]] bool AttachDlgItem(HWND dialog, int control_id);
   // Removes the subclass; the window itself stays.
   void Detach();
 
