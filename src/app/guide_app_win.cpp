@@ -3,7 +3,9 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/build_mode.h"
@@ -33,19 +35,14 @@ std::vector<std::u16string> CommandLineArguments() {
   return args;
 }
 
-std::u16string_view StampResultText(StampResult result) {
-  switch (result) {
-    case StampResult::kNotEnoughArguments:
-      return u"nothing written: too few arguments";
-    case StampResult::kCopyFailed:
-      return u"the copy could not be made";
-    case StampResult::kOpenFailed:
-      return u"the block could not be appended to the copy";
-    case StampResult::kStamped:
-      return u"stamped";
-  }
-  return u"not stamped";
-}
+// The trace of each StampResult, in the enumeration's order.
+constexpr std::u16string_view kStampResultTexts[] = {
+    u"nothing written: too few arguments",
+    u"the copy could not be made",
+    u"the block could not be appended to the copy",
+    u"stamped",
+};
+static_assert(std::size(kStampResultTexts) == static_cast<std::size_t>(StampResult::kStamped) + 1);
 
 }  // namespace
 
@@ -84,7 +81,8 @@ bool CGuideApp::RunBuildMode() {
   if (!args.empty()) args[0] = ModulePath();
   WinStampFiles files;
   const StampResult result = WriteDistributionBlock(args, files);
-  if (result != StampResult::kStamped) Trace(u"RunBuildMode", StampResultText(result), GetLastError());
+  if (result != StampResult::kStamped)
+    Trace(u"RunBuildMode", kStampResultTexts[static_cast<std::size_t>(result)], GetLastError());
   return false;
 }
 

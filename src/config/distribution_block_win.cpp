@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <iterator>
+#include <string_view>
+
 #include "config/distribution_block.h"
 #include "platform/number_text.h"
 #include "platform/win/handles_win.h"
@@ -32,19 +35,14 @@ bool ReadWholeFile(const std::u16string& path, std::vector<std::uint8_t>& bytes)
 
 constexpr char16_t kTraceWhere[] = u"ReadDistributionBlock";
 
-std::u16string_view BlockStatusText(BlockStatus status) {
-  switch (status) {
-    case BlockStatus::kFound:
-      return u"block found";
-    case BlockStatus::kNoMarker:
-      return u"no block: built-in settings";
-    case BlockStatus::kTooManyEntries:
-      return u"block ignored: more than 10 entries";
-    case BlockStatus::kBrokenLayout:
-      return u"block ignored: a field reaches outside the file";
-  }
-  return u"block ignored";
-}
+// The trace of each BlockStatus, in the enumeration's order.
+constexpr std::u16string_view kBlockStatusTexts[] = {
+    u"block found",
+    u"no block: built-in settings",
+    u"block ignored: more than 10 entries",
+    u"block ignored: a field reaches outside the file",
+};
+static_assert(std::size(kBlockStatusTexts) == static_cast<std::size_t>(BlockStatus::kBrokenLayout) + 1);
 
 }  // namespace
 
@@ -56,7 +54,7 @@ bool ReadDistributionBlock(std::vector<std::u16string>& entries) {
   }
   BlockScan scan = ScanDistributionBlock(bytes.data(), bytes.size());
   if (scan.status != BlockStatus::kFound) {
-    Trace(kTraceWhere, BlockStatusText(scan.status));
+    Trace(kTraceWhere, kBlockStatusTexts[static_cast<std::size_t>(scan.status)]);
     return false;
   }
   Trace(kTraceWhere, u"block found with " + DecimalText(scan.entries.size()) + u" entries");
