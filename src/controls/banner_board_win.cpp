@@ -1,5 +1,7 @@
 #include "controls/banner_board_win.h"
 
+#include "controls/geometry_win.h"
+
 namespace zantu {
 namespace {
 
@@ -15,8 +17,6 @@ HFONT MakeArial(int height, int weight) {
   wcscpy_s(lf.lfFaceName, LF_FACESIZE, L"Arial");
   return CreateFontIndirectW(&lf);
 }
-
-RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 void DrawPlainText(HDC dc, const std::u16string& text, const Rect& where) {
   RECT r = ToRECT(where);

@@ -3,15 +3,14 @@
 #include <cwchar>
 #include <string>
 
+#include "controls/geometry_win.h"
+
 namespace zantu {
 namespace {
 
 constexpr int kDefaultFontHeight = 15;
 constexpr int kDefaultFontWeight = FW_NORMAL;
 constexpr DWORD kStyleKeepMask = 0xF4;  // the low style byte without the owner-drawn type bits
-
-Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/win/com_ptr_win.h"
+
 namespace zantu {
 namespace {
 
@@ -103,59 +105,46 @@ bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {
   if (!StoreCopy(bytes, size)) return false;
   waiting_ = true;
   DecodeWaiting();
-  return image_ != nullptr;
+  return static_cast<bool>(image_);
 }
 
 bool SmartBitmap::StoreCopy(const void* bytes, std::size_t size) {
   Release();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-  if (!block) return false;
-  void* copy = GlobalLock(block);
-  if (!copy) {
-    GlobalFree(block);
-    return false;
-  }
-  std::memcpy(copy, bytes, size);
-  data_ = block;
-  return true;
+  data_ = CopyToLockedGlobal(bytes, size);
+  return static_cast<bool>(data_);
 }
 
 void SmartBitmap::DecodeWaiting() const {
   if (!waiting_) return;
   waiting_ = false;
-  HGLOBAL block = std::exchange(data_, nullptr);
-  IStream* stream = nullptr;
-  if (FAILED(CreateStreamOnHGlobal(block, FALSE, &stream)) || !stream) {
-    GlobalUnlock(block);
-    GlobalFree(block);
-    return;
+  // Whatever fails below, the bytes and any picture go with these holders.
+  ScopedLockedGlobal block = std::move(data_);
+  ScopedGpBitmap bitmap;
+  {
+    ComPtr<IStream> stream;  // the bitmap keeps its own reference
+    if (FAILED(CreateStreamOnHGlobal(block.get(), FALSE, stream.put())) || !stream) return;
+    Gdiplus::GpBitmap* decoded = nullptr;
+    const Gdiplus::GpStatus status = gp::GdipCreateBitmapFromStream(stream.get(), &decoded);
+    bitmap.reset(decoded);
+    if (status != Gdiplus::Ok) return;
   }
-  Gdiplus::GpBitmap* bitmap = nullptr;
-  const Gdiplus::GpStatus status = gp::GdipCreateBitmapFromStream(stream, &bitmap);
-  stream->Release();  // the bitmap keeps its own reference
-
-  if (bitmap && status == Gdiplus::Ok) {
-    image_ = bitmap;
-    data_ = block;
-    UINT width = 0;
-    UINT height = 0;
-    gp::GdipGetImageWidth(image_, &width);
-    gp::GdipGetImageHeight(image_, &height);
-    width_ = static_cast<int>(width);
-    height_ = static_cast<int>(height);
-    return;
-  }
-  if (bitmap) gp::GdipDisposeImage(bitmap);
-  GlobalUnlock(block);
-  GlobalFree(block);
+  if (!bitmap) return;
+  UINT width = 0;
+  UINT height = 0;
+  gp::GdipGetImageWidth(bitmap.get(), &width);
+  gp::GdipGetImageHeight(bitmap.get(), &height);
+  data_ = std::move(block);
+  image_ = std::move(bitmap);
+  width_ = static_cast<int>(width);
+  height_ = static_cast<int>(height);
 }
 
 bool SmartBitmap::PrepareGdiForm() const {
-  if (gdi_form_tried_) return gdi_form_ != nullptr;
+  if (gdi_form_tried_) return static_cast<bool>(gdi_form_);
   gdi_form_tried_ = true;
   if (!image_ || width_ <= 0 || height_ <= 0) return false;
   Gdiplus::PixelFormat format = 0;
-  if (gp::GdipGetImagePixelFormat(image_, &format) != Gdiplus::Ok) return false;
+  if (gp::GdipGetImagePixelFormat(image_.get(), &format) != Gdiplus::Ok) return false;
   // The formats GDI+ draws onto a context through GDI: with alpha by
   // AlphaBlend of pre-multiplied pixels, without alpha by a plain copy.
   const bool alpha = format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB;
@@ -170,54 +159,37 @@ bool SmartBitmap::PrepareGdiForm() const {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!dib || !bits) {
-    if (dib) DeleteObject(dib);
-    return false;
-  }
+  ScopedBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!dib || !bits) return false;
   Gdiplus::BitmapData data{};
   const Gdiplus::GpRect all{0, 0, width_, height_};
   const Gdiplus::PixelFormat wanted = alpha ? PixelFormat32bppPARGB : PixelFormat32bppRGB;
-  if (gp::GdipBitmapLockBits(image_, &all, Gdiplus::ImageLockModeRead, wanted, &data) != Gdiplus::Ok) {
-    DeleteObject(dib);
+  if (gp::GdipBitmapLockBits(image_.get(), &all, Gdiplus::ImageLockModeRead, wanted, &data) != Gdiplus::Ok)
     return false;
-  }
   const std::size_t row = static_cast<std::size_t>(width_) * 4;
   for (int y = 0; y < height_; ++y)
     std::memcpy(static_cast<std::uint8_t*>(bits) + row * static_cast<std::size_t>(y),
                 static_cast<const std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(data.Stride) * y, row);
-  gp::GdipBitmapUnlockBits(image_, &data);
+  gp::GdipBitmapUnlockBits(image_.get(), &data);
   GdiFlush();
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) {
-    DeleteObject(dib);
-    return false;
-  }
-  gdi_form_dc_previous_ = SelectObject(dc, dib);
-  gdi_form_dc_ = dc;
-  gdi_form_ = dib;
+  ScopedMemoryDc dc(CreateCompatibleDC(nullptr));
+  if (!dc) return false;
+  gdi_form_ = std::move(dib);
+  gdi_form_dc_ = std::move(dc);
+  gdi_form_selection_.emplace(gdi_form_dc_.get(), gdi_form_.get());
   gdi_form_alpha_ = alpha;
   return true;
 }
 
 void SmartBitmap::Release() {
-  if (gdi_form_dc_) {
-    SelectObject(gdi_form_dc_, gdi_form_dc_previous_);
-    DeleteDC(gdi_form_dc_);
-  }
-  gdi_form_dc_ = nullptr;
-  gdi_form_dc_previous_ = nullptr;
-  if (gdi_form_) DeleteObject(gdi_form_);
-  gdi_form_ = nullptr;
+  // The GDI form before the picture, the picture before its bytes.
+  gdi_form_selection_.reset();
+  gdi_form_dc_.reset();
+  gdi_form_.reset();
   gdi_form_tried_ = false;
   gdi_form_alpha_ = false;
-  if (image_) gp::GdipDisposeImage(image_);
-  image_ = nullptr;
-  if (data_) {
-    GlobalUnlock(data_);
-    GlobalFree(data_);
-  }
-  data_ = nullptr;
+  image_.reset();
+  data_.reset();
   waiting_ = false;
   width_ = 0;
   height_ = 0;
@@ -225,7 +197,7 @@ void SmartBitmap::Release() {
 
 bool SmartBitmap::IsEmpty() const {
   DecodeWaiting();
-  return image_ == nullptr;
+  return !image_;
 }
 
 int SmartBitmap::Width() const {
@@ -247,14 +219,14 @@ void SmartBitmap::DrawSized(int x, int y, int width, int height, HDC dc) {
   if (width == width_ && height == height_ && PrepareGdiForm()) {
     if (gdi_form_alpha_) {
       const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-      GdiAlphaBlend(dc, x, y, width, height, gdi_form_dc_, 0, 0, width, height, blend);
+      GdiAlphaBlend(dc, x, y, width, height, gdi_form_dc_.get(), 0, 0, width, height, blend);
     } else {
-      BitBlt(dc, x, y, width, height, gdi_form_dc_, 0, 0, SRCCOPY);
+      BitBlt(dc, x, y, width, height, gdi_form_dc_.get(), 0, 0, SRCCOPY);
     }
     return;
   }
   Graphics graphics(dc);
-  if (graphics.get()) gp::GdipDrawImageRectI(graphics.get(), image_, x, y, width, height);
+  if (graphics.get()) gp::GdipDrawImageRectI(graphics.get(), image_.get(), x, y, width, height);
 }
 
 void SmartBitmap::DrawAt(int x, int y, HDC dc) {
@@ -272,13 +244,14 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
   // One fill with the picture as a tiling texture whose first tile starts at
   // (from, y): the same pixels as a DrawAt per tile, in one call instead of
   // one per column.
-  Gdiplus::GpTexture* texture = nullptr;
-  if (gp::GdipCreateTexture(image_, Gdiplus::WrapModeTile, &texture) != Gdiplus::Ok || !texture) return;
-  gp::GdipTranslateTextureTransform(texture, static_cast<float>(from), static_cast<float>(y),
+  Gdiplus::GpTexture* created = nullptr;
+  const Gdiplus::GpStatus status = gp::GdipCreateTexture(image_.get(), Gdiplus::WrapModeTile, &created);
+  const ScopedGpTexture texture(created);
+  if (status != Gdiplus::Ok || !texture) return;
+  gp::GdipTranslateTextureTransform(texture.get(), static_cast<float>(from), static_cast<float>(y),
                                     Gdiplus::MatrixOrderAppend);
   const int tiles = (until - from + width - 1) / width;
-  gp::GdipFillRectangleI(graphics.get(), texture, from, y, tiles * width, height);
-  gp::GdipDeleteBrush(texture);
+  gp::GdipFillRectangleI(graphics.get(), texture.get(), from, y, tiles * width, height);
 }
 
 void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
@@ -294,16 +267,17 @@ void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
   for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1.0f;
   matrix.m[3][3] = (kPercent - static_cast<float>(percent)) / kPercent;  // the alpha factor
 
-  Gdiplus::GpImageAttributes* attributes = nullptr;
-  if (gp::GdipCreateImageAttributes(&attributes) != Gdiplus::Ok || !attributes) return;
-  gp::GdipSetImageAttributesColorMatrix(attributes, Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
+  Gdiplus::GpImageAttributes* created = nullptr;
+  const Gdiplus::GpStatus status = gp::GdipCreateImageAttributes(&created);
+  const ScopedGpImageAttributes attributes(created);
+  if (status != Gdiplus::Ok || !attributes) return;
+  gp::GdipSetImageAttributesColorMatrix(attributes.get(), Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
                                         Gdiplus::ColorMatrixFlagsDefault);
   gp::GdipSetCompositingQuality(graphics.get(), Gdiplus::CompositingQualityHighSpeed);
   const int width = Width();
   const int height = Height();
-  gp::GdipDrawImageRectRectI(graphics.get(), image_, x, y, width, height, 0, 0, width, height, Gdiplus::UnitPixel,
-                             attributes, nullptr, nullptr);
-  gp::GdipDisposeImageAttributes(attributes);
+  gp::GdipDrawImageRectRectI(graphics.get(), image_.get(), x, y, width, height, 0, 0, width, height, Gdiplus::UnitPixel,
+                             attributes.get(), nullptr, nullptr);
 }
 
 }  // namespace zantu

@@ -11,10 +11,10 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 
-namespace Gdiplus {
-class GpBitmap;
-}
+#include "platform/win/gdi_handles_win.h"
+#include "platform/win/gdiplus_handles_win.h"
 
 namespace zantu {
 
@@ -85,21 +85,22 @@ class SmartBitmap {
   void Release();
 
   ULONG_PTR token_ = 0;
-  // The decoded picture and the PNG bytes it reads from (locked for as long
-  // as the image reads from its stream); mutable because a deferred load
-  // decodes when the picture is first asked for.
-  mutable Gdiplus::GpBitmap* image_ = nullptr;
-  mutable HGLOBAL data_ = nullptr;
+  // The PNG bytes and the picture decoded from them (the bytes stay locked
+  // for as long as the picture reads from its stream); mutable because a
+  // deferred load decodes when the picture is first asked for. Declared in
+  // this order so the picture goes before its bytes.
+  mutable ScopedLockedGlobal data_;
+  mutable ScopedGpBitmap image_;
   mutable bool waiting_ = false;  // data_ holds bytes not decoded yet
   mutable int width_ = 0;
   mutable int height_ = 0;
   // The GDI form: 32 bits per pixel, top-down, pre-multiplied when the
-  // picture has alpha.
-  mutable HBITMAP gdi_form_ = nullptr;
-  // A memory context holding gdi_form_ for as long as it exists: making one
-  // per draw costs more under Wine than the draw.
-  mutable HDC gdi_form_dc_ = nullptr;
-  mutable HGDIOBJ gdi_form_dc_previous_ = nullptr;
+  // picture has alpha, held selected in a memory context for as long as it
+  // exists (making one per draw costs more under Wine than the draw). The
+  // selection goes first, then the context, then the bitmap.
+  mutable ScopedBitmap gdi_form_;
+  mutable ScopedMemoryDc gdi_form_dc_;
+  mutable std::optional<ScopedSelectObject> gdi_form_selection_;
   mutable bool gdi_form_tried_ = false;
   mutable bool gdi_form_alpha_ = false;
 };

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/geometry_win.h"
 #include "controls/mem_dc_win.h"
 #include "controls/progress_layout.h"
 #include "platform/win/gdi_handles_win.h"
+#include "platform/win/wide_win.h"
 
 namespace zantu {
 namespace {
@@ -16,8 +18,6 @@ namespace {
 MarqueeBlock g_marquee_block;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 ProgressSystemColours SystemColours() {
   return {GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOWTEXT),
@@ -50,9 +50,7 @@ CTextProgressCtrl::~CTextProgressCtrl() = default;
 
 void CTextProgressCtrl::PreSubclassWindow() {
   state_.marquee = HasMarqueeStyle(hwnd());
-  const int length = GetWindowTextLengthW(hwnd());
-  text_.assign(static_cast<std::size_t>(length) + 1, L'\0');
-  text_.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text_.data(), length + 1)));
+  text_ = WindowText(hwnd());
   font_ = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
 }
 
@@ -64,7 +62,7 @@ LRESULT CTextProgressCtrl::HandleMessage(UINT message, WPARAM wparam, LPARAM lpa
       return TRUE;
     case WM_SETTEXT: {
       const LRESULT result = DefaultProc(message, wparam, lparam);
-      if (result) text_ = lparam ? reinterpret_cast<const wchar_t*>(lparam) : L"";
+      if (result) text_ = FromWide(reinterpret_cast<const wchar_t*>(lparam));
       return result;
     }
     case WM_SETFONT:
@@ -134,9 +132,7 @@ ProgressLayout CTextProgressCtrl::CurrentLayout() const {
 
 CTextProgressCtrl::Look CTextProgressCtrl::CurrentLook(const ProgressLayout& layout) const {
   if (!layout.draws) return {};
-  return {true, layout.filled.right,
-          ProgressText({reinterpret_cast<const char16_t*>(text_.data()), text_.size()}, state_.show_percent != 0,
-                       layout.fraction)};
+  return {true, layout.filled.right, ProgressText(text_, state_.show_percent != 0, layout.fraction)};
 }
 
 bool CTextProgressCtrl::StripsFit(const Rect& client) const {

@@ -65,7 +65,7 @@ class CTextProgressCtrl : public SubclassedWindow {
   // The window text and the control's own font, kept as WM_SETTEXT and
   // WM_SETFONT set them: under Wine asking the common control for either
   // costs about 0.1 ms, more than deciding whether to repaint.
-  std::wstring text_;
+  std::u16string text_;
   HFONT font_ = nullptr;
   Look painted_;  // the look of the last paint on the screen
   bool painted_valid_ = false;
