@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/geometry_win.h"
+#include "platform/win/wide_win.h"
 
 namespace zantu {
 namespace {
@@ -125,19 +126,19 @@ void PngButton::DrawButtonImage(HDC dc, const RECT&, UINT) {
 }
 
 void PngButton::DrawButtonText(HDC dc, const RECT& rect, UINT item_state) {
-  const int length = GetWindowTextLengthW(hwnd());
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), length + 1)));
+  const std::u16string caption_text = WindowText(hwnd());
+  const auto* text = reinterpret_cast<const wchar_t*>(caption_text.c_str());
+  const int length = static_cast<int>(caption_text.size());
 
   // Measured with the font the context holds on entry: the button's own.
   SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  GetTextExtentPoint32W(dc, text, length, &extent);
 
   SetBkMode(dc, TRANSPARENT);
   ScopedSelectObject font(dc, caption_font_.get());
   SetTextColor(dc, (item_state & ODS_DISABLED) ? disabled_text_colour_ : text_colour_);
   RECT caption = ToRECT(ButtonCaptionRect(ToRect(rect), extent.cy, text_offset_x_, text_offset_y_));
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, text_format_);
+  DrawTextW(dc, text, length, &caption, text_format_);
 }
 
 }  // namespace zantu

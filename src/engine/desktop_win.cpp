@@ -7,12 +7,12 @@
 
 namespace zantu {
 
-std::optional<std::u16string> Win32Desktop::CommonDesktopFolder() {
+std::optional<std::u16string> WinDesktop::CommonDesktopFolder() {
   wchar_t folder[MAX_PATH] = {};
   if (!SHGetSpecialFolderPathW(owner_, folder, CSIDL_COMMON_DESKTOPDIRECTORY, FALSE)) return std::nullopt;
   return FromWide(folder);
 }
 
-void Win32Desktop::DeleteLink(const std::u16string& path) { DeleteFileW(Wide(path)); }
+void WinDesktop::DeleteLink(const std::u16string& path) { DeleteFileW(Wide(path)); }
 
 }  // namespace zantu

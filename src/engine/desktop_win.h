@@ -6,10 +6,10 @@
 
 namespace zantu {
 
-class Win32Desktop : public DesktopPort {
+class WinDesktop : public DesktopPort {
  public:
   // `owner` is the window the special-folder lookup is made for, if any.
-  explicit Win32Desktop(HWND owner = nullptr) : owner_(owner) {}
+  explicit WinDesktop(HWND owner = nullptr) : owner_(owner) {}
   std::optional<std::u16string> CommonDesktopFolder() override;
   void DeleteLink(const std::u16string& path) override;
 

@@ -2,17 +2,12 @@
 
 #include <string>
 
+#include "platform/number_text.h"
+
 namespace zantu {
 
-namespace {
-std::u16string Decimal(std::uint64_t value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-}  // namespace
-
 std::u16string HttpStatusErrorText(std::uint32_t status, const std::u16string& reason) {
-  std::u16string text = u"The download server answered with HTTP status " + Decimal(status);
+  std::u16string text = u"The download server answered with HTTP status " + DecimalText(status);
   if (!reason.empty()) text += u" (" + reason + u")";
   return text + u".";
 }
@@ -22,7 +17,7 @@ std::u16string MissingLengthErrorText() {
 }
 
 std::u16string TruncatedBodyErrorText(std::uint64_t received, std::uint64_t total) {
-  return u"The connection to the download server ended after " + Decimal(received) + u" of " + Decimal(total) +
+  return u"The connection to the download server ended after " + DecimalText(received) + u" of " + DecimalText(total) +
          u" bytes of the package.";
 }
 
@@ -38,7 +33,7 @@ std::u16string CutMessageText(std::u16string text) {
 }
 
 std::u16string UnknownErrorText(std::uint32_t code) {
-  return u"The download failed with error " + Decimal(code) + u".";
+  return u"The download failed with error " + DecimalText(code) + u".";
 }
 
 }  // namespace zantu

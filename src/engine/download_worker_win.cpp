@@ -1,29 +1,49 @@
 #include "engine/download_worker_win.h"
 
+#include <iterator>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "config/network_bounds_win.h"
-#include "engine/dialog_window_port_win.h"
 #include "engine/download_run.h"
 #include "engine/wininet_download_win.h"
+#include "engine/worker_dialog_win.h"
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
 
+namespace {
+
+constexpr char16_t kTraceWhere[] = u"DownloadWorker";
+
+// The trace of each DownloadOutcome, in the enumeration's order.
+constexpr std::u16string_view kOutcomeTexts[] = {
+    u"package downloaded",
+    u"download failed",
+    u"stopped by Cancel",
+};
+static_assert(std::size(kOutcomeTexts) == static_cast<std::size_t>(DownloadOutcome::kStopped) + 1);
+
+}  // namespace
+
 std::uint32_t DownloadWorker(const DownloadJob& job) {
-  DialogWindowPort dialog(job.dialog);
-  WinInetDownload internet(ExecutableBaseName(), CurrentNetworkBounds().download_stall_ms);
+  WinWorkerDialog dialog(job.dialog);
+  WinInternet internet(ExecutableBaseName(), CurrentNetworkBounds().download_stall_ms);
   DownloadRun run(internet, *job.state, dialog, job.address);
-  return DownloadWorkerResult(run.Run());
+  const DownloadOutcome outcome = run.Run();
+  Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  return DownloadWorkerResult(outcome);
 }
 
 void StartDownloadWorker(DownloadJob job) {
   try {
     std::thread([job = std::move(job)] { DownloadWorker(job); }).detach();
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& error) {
     // Not started: the wizard stays on its page with Cancel usable.
+    Trace(kTraceWhere, u"no thread for the download", static_cast<std::uint32_t>(error.code().value()));
   }
 }
 

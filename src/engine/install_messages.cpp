@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/number_text.h"
+
 namespace zantu {
 
 namespace {
@@ -51,8 +53,7 @@ std::u16string InstallMessageText(InstallMessage message, std::int32_t language,
   const auto column = static_cast<std::size_t>(message);
   std::u16string text(kTexts[static_cast<std::size_t>(language - 1)].at(column));
   if (message == InstallMessage::kInstallerFailed) {
-    const std::string digits = std::to_string(exit_code);
-    text.replace(text.find(kCodeMark), kCodeMark.size(), std::u16string(digits.begin(), digits.end()));
+    text.replace(text.find(kCodeMark), kCodeMark.size(), DecimalText(exit_code));
   }
   return text;
 }

@@ -1,26 +1,46 @@
 #include "engine/install_worker_win.h"
 
+#include <iterator>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "engine/desktop_win.h"
-#include "engine/dialog_window_port_win.h"
 #include "engine/install_run.h"
 #include "engine/package_check_win.h"
 #include "engine/process_win.h"
+#include "engine/worker_dialog_win.h"
 #include "engine/worker_messages.h"
+#include "platform/win/trace_win.h"
 
 namespace zantu {
 
+namespace {
+
+constexpr char16_t kTraceWhere[] = u"InstallWorker";
+
+// The trace of each InstallOutcome, in the enumeration's order.
+constexpr std::u16string_view kOutcomeTexts[] = {
+    u"installed",
+    u"package refused",
+    u"installer not started",
+    u"installer failed",
+};
+static_assert(std::size(kOutcomeTexts) == static_cast<std::size_t>(InstallOutcome::kFailed) + 1);
+
+}  // namespace
+
 std::uint32_t InstallWorker(const InstallJob& job) {
-  DialogWindowPort dialog(job.dialog);
-  Win32Packages packages;
-  Win32Processes processes;
-  Win32Desktop desktop;
+  WinWorkerDialog dialog(job.dialog);
+  WinPackages packages;
+  WinProcesses processes;
+  WinDesktop desktop;
   InstallRun run({packages, processes, desktop, dialog},
                  {job.state->PackagePath(), job.trusted_publisher, job.language});
-  const std::uint32_t result = InstallWorkerResult(run.Run());
+  const InstallOutcome outcome = run.Run();
+  Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  const std::uint32_t result = InstallWorkerResult(outcome);
   if (job.running) job.running->store(false);
   PostMessageW(job.dialog, WM_WIZARD_INSTALL_ENDED, 0, 0);
   return result;
@@ -32,8 +52,9 @@ bool StartInstallWorker(InstallJob job) {
   try {
     std::thread([job = std::move(job)] { InstallWorker(job); }).detach();
     return true;
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& error) {
     // Not started: the wizard stays on page 4 with Cancel usable.
+    Trace(kTraceWhere, u"no thread for the installation", static_cast<std::uint32_t>(error.code().value()));
     if (running) running->store(false);
     return false;
   }

@@ -36,9 +36,9 @@ std::u16string SignerCommonName(HANDLE state) {
   return FromWide(name.data());
 }
 
-class HeldPackage : public HeldPackagePort {
+class WinHeldPackage : public HeldPackagePort {
  public:
-  HeldPackage(std::u16string path, ScopedFile file) : path_(std::move(path)), file_(std::move(file)) {}
+  WinHeldPackage(std::u16string path, ScopedFile file) : path_(std::move(path)), file_(std::move(file)) {}
 
   bool VerifySignature(const std::u16string& trusted_publisher) override {
     WINTRUST_FILE_INFO file = {};
@@ -86,13 +86,13 @@ class HeldPackage : public HeldPackagePort {
 
 }  // namespace
 
-std::unique_ptr<HeldPackagePort> Win32Packages::Hold(const std::u16string& path) {
+std::unique_ptr<HeldPackagePort> WinPackages::Hold(const std::u16string& path) {
   // Others may read (the installer, the resource loader, the signature check),
   // but not write, rename or delete while it is held.
   ScopedFile file(
       CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return nullptr;
-  return std::make_unique<HeldPackage>(path, std::move(file));
+  return std::make_unique<WinHeldPackage>(path, std::move(file));
 }
 
 }  // namespace zantu

@@ -4,7 +4,7 @@
 
 namespace zantu {
 
-class Win32Packages : public PackagePort {
+class WinPackages : public PackagePort {
  public:
   std::unique_ptr<HeldPackagePort> Hold(const std::u16string& path) override;
 };

@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <limits>
 
-#include "engine/system_error_text_win.h"
+#include "engine/download_error_text_win.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/wide_win.h"
 

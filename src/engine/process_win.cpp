@@ -25,9 +25,9 @@ std::wstring SystemMsiexec() {
   return std::wstring(folder.data(), length) + L"\\msiexec.exe";
 }
 
-class Win32Process : public StartedProcessPort {
+class WinProcess : public StartedProcessPort {
  public:
-  explicit Win32Process(ScopedHandle process) : process_(std::move(process)) {}
+  explicit WinProcess(ScopedHandle process) : process_(std::move(process)) {}
   WaitResult Wait(std::optional<std::uint32_t> timeout_ms) override {
     switch (WaitForSingleObject(process_.get(), timeout_ms ? *timeout_ms : INFINITE)) {
       case WAIT_OBJECT_0:
@@ -50,7 +50,7 @@ class Win32Process : public StartedProcessPort {
 
 }  // namespace
 
-std::unique_ptr<StartedProcessPort> Win32Processes::Start(const ProcessCommand& command) {
+std::unique_ptr<StartedProcessPort> WinProcesses::Start(const ProcessCommand& command) {
   std::wstring application;
   if (command.system_msiexec) {
     application = SystemMsiexec();
@@ -67,7 +67,7 @@ std::unique_ptr<StartedProcessPort> Win32Processes::Start(const ProcessCommand& 
     return nullptr;
   }
   CloseHandle(info.hThread);
-  return std::make_unique<Win32Process>(ScopedHandle(info.hProcess));
+  return std::make_unique<WinProcess>(ScopedHandle(info.hProcess));
 }
 
 }  // namespace zantu

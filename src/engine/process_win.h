@@ -4,7 +4,7 @@
 
 namespace zantu {
 
-class Win32Processes : public ProcessPort {
+class WinProcesses : public ProcessPort {
  public:
   std::unique_ptr<StartedProcessPort> Start(const ProcessCommand& command) override;
 };

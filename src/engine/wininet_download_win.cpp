@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/system_error_text_win.h"
-#include "platform/win/handles_win.h"
+#include "engine/download_error_text_win.h"
+#include "platform/win/internet_handles_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -23,13 +23,6 @@ static_assert(internet_flags::kTransferBinary == INTERNET_FLAG_TRANSFER_BINARY);
 
 // The context value given to every WinINet call.
 constexpr DWORD_PTR kContext = 1;
-
-struct InternetHandleTraits {
-  using Handle = HINTERNET;
-  static Handle Invalid() { return nullptr; }
-  static void Close(Handle h) { InternetCloseHandle(h); }
-};
-using ScopedInternet = UniqueHandle<InternetHandleTraits>;
 
 // The text of a WinINet failure: the server's own response text for an
 // extended error, the description from wininet.dll's or the system's message
@@ -60,10 +53,10 @@ std::optional<std::u16string> QueryHeader(HINTERNET request, DWORD info) {
   }
 }
 
-class WinInetFile : public InternetFilePort {
+class WinInternetFile : public InternetFilePort {
  public:
   // The request is closed before its connection.
-  WinInetFile(WinInetDownload& owner, ScopedInternet connection, ScopedInternet file)
+  WinInternetFile(WinInternet& owner, ScopedInternet connection, ScopedInternet file)
       : owner_(owner), connection_(std::move(connection)), file_(std::move(file)) {}
 
   std::optional<std::uint32_t> StatusCode() override {
@@ -90,29 +83,18 @@ class WinInetFile : public InternetFilePort {
   }
 
  private:
-  WinInetDownload& owner_;
+  WinInternet& owner_;
   ScopedInternet connection_;
   ScopedInternet file_;
 };
-
-// Sets the stall bound as the connect, send and receive time-out of a
-// connection or request handle.
-void SetStallBound(HINTERNET handle, DWORD stall_ms) {
-  if (stall_ms == 0) return;
-  for (const DWORD option :
-       {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
-    DWORD value = stall_ms;
-    (void)InternetSetOptionW(handle, option, &value, sizeof value);
-  }
-}
 
 std::wstring Piece(const wchar_t* start, DWORD length) {
   return start != nullptr ? std::wstring(start, length) : std::wstring();
 }
 
-class WinInetSession : public InternetSessionPort {
+class WinInternetSession : public InternetSessionPort {
  public:
-  WinInetSession(WinInetDownload& owner, ScopedInternet session, DWORD stall_ms)
+  WinInternetSession(WinInternet& owner, ScopedInternet session, DWORD stall_ms)
       : owner_(owner), session_(std::move(session)), stall_ms_(stall_ms) {}
 
   // What InternetOpenUrlW does for an http or https address, step by step, so
@@ -151,7 +133,7 @@ class WinInetSession : public InternetSessionPort {
       owner_.NoteLastError();
       return nullptr;
     }
-    SetStallBound(connection.get(), stall_ms_);
+    SetInternetTimeouts(connection.get(), stall_ms_);
     const DWORD request_flags = flags | (parts.nScheme == INTERNET_SCHEME_HTTPS ? INTERNET_FLAG_SECURE : 0);
     const wchar_t* accept_types[] = {L"*/*", nullptr};
     ScopedInternet file(HttpOpenRequestW(connection.get(), nullptr, target.c_str(), nullptr, nullptr, accept_types,
@@ -160,35 +142,35 @@ class WinInetSession : public InternetSessionPort {
       owner_.NoteLastError();
       return nullptr;
     }
-    SetStallBound(file.get(), stall_ms_);
+    SetInternetTimeouts(file.get(), stall_ms_);
     if (!HttpSendRequestW(file.get(), nullptr, 0, nullptr, 0)) {
       owner_.NoteLastError();
       return nullptr;
     }
-    return std::make_unique<WinInetFile>(owner_, std::move(connection), std::move(file));
+    return std::make_unique<WinInternetFile>(owner_, std::move(connection), std::move(file));
   }
 
  private:
-  WinInetDownload& owner_;
+  WinInternet& owner_;
   ScopedInternet session_;
   DWORD stall_ms_;
 };
 
 }  // namespace
 
-WinInetDownload::WinInetDownload(std::u16string agent, std::uint32_t stall_ms)
+WinInternet::WinInternet(std::u16string agent, std::uint32_t stall_ms)
     : agent_(std::move(agent)), stall_ms_(stall_ms) {}
 
-void WinInetDownload::NoteLastError() { last_error_text_ = InternetErrorText(GetLastError()); }
+void WinInternet::NoteLastError() { last_error_text_ = InternetErrorText(GetLastError()); }
 
-std::unique_ptr<InternetSessionPort> WinInetDownload::OpenSession(InternetAccess access) {
+std::unique_ptr<InternetSessionPort> WinInternet::OpenSession(InternetAccess access) {
   ScopedInternet session(InternetOpenW(Wide(agent_), static_cast<DWORD>(access), nullptr, nullptr, 0));
   if (!session) {
     NoteLastError();
     return nullptr;
   }
-  SetStallBound(session.get(), stall_ms_);
-  return std::make_unique<WinInetSession>(*this, std::move(session), stall_ms_);
+  SetInternetTimeouts(session.get(), stall_ms_);
+  return std::make_unique<WinInternetSession>(*this, std::move(session), stall_ms_);
 }
 
 }  // namespace zantu

@@ -7,12 +7,12 @@
 
 namespace zantu {
 
-class WinInetDownload : public InternetPort {
+class WinInternet : public InternetPort {
  public:
   // The agent name sent as User-Agent (the executable's base name). A
   // connection that is not made, or sends nothing, for stall_ms (a non-zero
   // bound) fails the call waiting for it with ERROR_INTERNET_TIMEOUT.
-  WinInetDownload(std::u16string agent, std::uint32_t stall_ms);
+  WinInternet(std::u16string agent, std::uint32_t stall_ms);
   std::unique_ptr<InternetSessionPort> OpenSession(InternetAccess access) override;
   std::u16string LastErrorText() override { return last_error_text_; }
 

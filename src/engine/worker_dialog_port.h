@@ -1,7 +1,7 @@
 #pragma once
 // What the two workers may do to the wizard dialog, from their own threads.
 // The dialog's implementation speaks only window messages to window handles
-// (see dialog_window_port_win.h), so nothing here touches the dialog object.
+// (see worker_dialog_win.h), so nothing here touches the dialog object.
 #include <cstdint>
 #include <string>
 

@@ -38,7 +38,7 @@ class WinDesktopLink final : public DesktopLinkPort {
   void CreateShellLink(const std::u16string& link, const std::u16string& target) override;
 
  private:
-  Win32Desktop desktop_;
+  WinDesktop desktop_;
 };
 
 class WinFinishServices final : public FinishPort {

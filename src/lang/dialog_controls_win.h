@@ -7,10 +7,10 @@
 
 namespace zantu {
 
-class DialogControlsWin final : public DialogControlsPort {
+class WinDialogControls final : public DialogControlsPort {
  public:
   // dialog must stay a valid window while this object is used.
-  explicit DialogControlsWin(HWND dialog) : dialog_(dialog) {}
+  explicit WinDialogControls(HWND dialog) : dialog_(dialog) {}
 
   bool HasControl(int control_id) const override;
   void SetControlText(int control_id, const char16_t* text) override;

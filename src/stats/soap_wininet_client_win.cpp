@@ -47,14 +47,7 @@ HRESULT CSoapWininetClient::Connect() {
   if (!parts_) return HRESULT_FROM_WIN32(ERROR_INTERNET_INVALID_URL);
   // The system's proxy configuration.
   internet_.reset(InternetOpenW(kSoapUserAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-  if (internet_ && timeout_ != 0) {
-    static constexpr DWORD kTimeoutOptions[] = {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT,
-                                                INTERNET_OPTION_SEND_TIMEOUT};
-    for (const DWORD option : kTimeoutOptions) {
-      DWORD value = timeout_;
-      (void)InternetSetOptionW(internet_.get(), option, &value, sizeof value);
-    }
-  }
+  if (internet_) SetInternetTimeouts(internet_.get(), timeout_);
   if (internet_) {
     connection_.reset(InternetConnectW(internet_.get(), Wide(parts_->host), parts_->port, nullptr, nullptr,
                                        INTERNET_SERVICE_HTTP, 0, 0));

@@ -9,20 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/win/handles_win.h"
+#include "platform/win/internet_handles_win.h"
 #include "stats/msxml_sax_win.h"
 #include "stats/service_address.h"
 #include "stats/soap_answer_stream_win.h"
 #include "stats/soap_fault_parser.h"
 
 namespace zantu {
-
-struct InternetHandleTraits {
-  using Handle = HINTERNET;
-  static Handle Invalid() { return nullptr; }
-  static void Close(Handle h) { InternetCloseHandle(h); }
-};
-using ScopedInternet = UniqueHandle<InternetHandleTraits>;
 
 inline constexpr wchar_t kSoapUserAgent[] = L"VCSoapClient";
 inline constexpr int kHttpStatusSoapFault = 500;

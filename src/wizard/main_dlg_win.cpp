@@ -7,6 +7,7 @@
 
 #include "config/build_settings.h"
 #include "config/distribution_block_win.h"
+#include "config/product_names.h"
 #include "config/product_settings.h"
 #include "engine/download_worker_win.h"
 #include "engine/install_worker_win.h"
@@ -32,7 +33,7 @@ namespace zantu {
 
 namespace {
 
-constexpr char16_t kWindowTitle[] = u"ZANTU PC Cleaner Installer";
+constexpr auto& kWindowTitle = product_names::kWizardTitle;
 constexpr char16_t kCloseBoxQuestion[] = u"Do you want to exit?";
 constexpr char16_t kDefaultCountry[] = u"US";
 constexpr UINT kQuestionBox = MB_YESNO | MB_ICONQUESTION;
@@ -151,7 +152,9 @@ BOOL CMainDlg::OnInitDialog() {
   SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   GiveCloseBoxImages();
   CheckAllOptions();
-  CoInitialize(nullptr);  // apartment-threaded, for the shell's folder browser and links
+  // Apartment-threaded COM for the shell's folder browser and links, until
+  // the dialog object goes.
+  com_.emplace();
   StartupMark("dialog initialised");
   return TRUE;
 }
@@ -489,7 +492,7 @@ bool CMainDlg::LoadLicence(int rtf_resource) {
 }
 
 void CMainDlg::SetText(int language, int control_id) {
-  DialogControlsWin controls(hwnd());
+  WinDialogControls controls(hwnd());
   language_manager_->Set_Text(controls, language, control_id);
 }
 

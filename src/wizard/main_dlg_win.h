@@ -27,6 +27,7 @@
 #include "lang/language_manager.h"
 #include "lang/multilanguage.h"
 #include "platform/registry_port.h"
+#include "platform/win/com_apartment_win.h"
 #include "platform/win/modal_dialog_win.h"
 #include "wizard/apply_language.h"
 #include "wizard/disk_space.h"
@@ -42,8 +43,6 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   // Registers the dialog with the language manager, which must outlive it.
   CMainDlg(RegistryPort& registry, AsLanguage_Manager* language_manager);
   ~CMainDlg() override;
-
-  const DistributionFields& distribution() const { return distribution_; }
 
   // The heading images of the language (1 to 5), its licence document and the
   // 24 control texts; 0 gives the default language's texts and the English
@@ -129,6 +128,10 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
 
   RegistryPort& registry_;
   AsLanguage_Manager* language_manager_;
+  // COM on the dialog's thread from the end of the initialisation. Declared
+  // before every member that holds a window or a COM object, so it goes after
+  // them.
+  std::optional<ScopedComApartment> com_;
   HICON icon_ = nullptr;
   int page_ = 1;
   bool finishing_ = false;

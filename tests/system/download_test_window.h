@@ -4,7 +4,7 @@
 // the folder edit 1014, which records every message a worker sends or posts
 // (PBM_SETRANGE32 and PBM_SETPOS at the progress control, WM_WIZARD_NEXT_BANNER
 // and WM_WIZARD_PAGE at the window), in the order its thread handles them.
-// A worker runs on its own thread against the real DialogWindowPort while the
+// A worker runs on its own thread against the real WinWorkerDialog while the
 // test's thread pumps messages and answers the worker's message boxes.
 #include <windows.h>
 // After windows.h:

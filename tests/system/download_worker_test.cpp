@@ -17,6 +17,7 @@
 #include "engine/package_file_win.h"
 #include "platform/utf16.h"
 #include "platform/win/wide_win.h"
+#include "support/debug_output_monitor.h"
 #include "support/hostile_service.h"
 #include "support/installer_state.h"
 #include "support/loopback_server.h"
@@ -346,6 +347,27 @@ TEST_F(RefusedProxyTest, DirectRetrySucceedsWithoutAMessage) {
   EXPECT_EQ(requests[0].target, kPackageTarget);
   // The first attempt still disabled Next and asked for its banner.
   EXPECT_EQ(window_.Count("banner"), 2);
+}
+
+TEST_F(DownloadWorkerTest, ACompletedDownloadIsTraced) {
+  const std::string body = Body(1000);
+  Serve([&](int, HttpConnection& c) { c.Send(Headers(body.size()) + body); });
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: package downloaded\n", kWorkerTimeoutMs))
+      << monitor.LinesOf(self);
+}
+
+TEST_F(DownloadWorkerTest, AFailedDownloadIsTraced) {
+  address_ = "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + kPackageTarget;
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: download failed\n", kWorkerTimeoutMs))
+      << monitor.LinesOf(self);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 #include "download_test_window.h"
 #include "engine/desktop_win.h"
-#include "engine/dialog_window_port_win.h"
 #include "engine/install_commands.h"
 #include "engine/install_messages.h"
 #include "engine/install_run.h"
@@ -22,6 +21,7 @@
 #include "engine/package_check_win.h"
 #include "engine/package_file_win.h"
 #include "engine/process_win.h"
+#include "engine/worker_dialog_win.h"
 #include "platform/utf16.h"
 #include "platform/win/wide_win.h"
 #include "support/paths.h"
@@ -114,7 +114,7 @@ class WatchedProcesses : public ProcessPort {
   };
 
   std::wstring package_;
-  Win32Processes real_;
+  WinProcesses real_;
 };
 
 class InstallWorkerTest : public ::testing::Test {
@@ -223,9 +223,9 @@ TEST_F(InstallWorkerTest, SignedMsiRemovesBothEarlierEditionsTwiceThenInstallsIn
   ASSERT_TRUE(SetCurrentDirectoryW(scratch_.c_str()));
 
   WatchedProcesses processes(package);
-  Win32Packages packages;
-  Win32Desktop desktop;
-  DialogWindowPort dialog(window_.hwnd());
+  WinPackages packages;
+  WinDesktop desktop;
+  WinWorkerDialog dialog(window_.hwnd());
   InstallRun run({packages, processes, desktop, dialog}, {ToU16(package), u"ZANTU PC Utilities", kEnglish});
   std::uint32_t result = 99;
   ASSERT_TRUE(window_.RunWorker([&] { return InstallWorkerResult(run.Run()); }, &result, kWorkerTimeoutMs));

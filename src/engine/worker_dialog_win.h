@@ -11,9 +11,9 @@
 
 namespace zantu {
 
-class DialogWindowPort : public WorkerDialogPort {
+class WinWorkerDialog : public WorkerDialogPort {
  public:
-  explicit DialogWindowPort(HWND dialog) : dialog_(dialog) {}
+  explicit WinWorkerDialog(HWND dialog) : dialog_(dialog) {}
   void SetProgressRange(std::int32_t minimum, std::int32_t maximum) override;
   void SetProgressPosition(std::int32_t position) override;
   void RequestNextBanner() override;

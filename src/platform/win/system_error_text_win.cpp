@@ -1,6 +1,5 @@
-#include "engine/system_error_text_win.h"
+#include "platform/win/system_error_text_win.h"
 
-#include "engine/download_messages.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -18,11 +17,6 @@ std::u16string SystemErrorText(DWORD code, HMODULE module) {
     --length;
   }
   return FromWide(buffer, length);
-}
-
-std::u16string SystemErrorTextOrCode(DWORD code, HMODULE module) {
-  std::u16string text = SystemErrorText(code, module);
-  return text.empty() ? UnknownErrorText(code) : text;
 }
 
 }  // namespace zantu

@@ -11,7 +11,4 @@ namespace zantu {
 // most 1,023 characters. Empty when neither knows the code.
 std::u16string SystemErrorText(DWORD code, HMODULE module = nullptr);
 
-// The text, or a plain "failed with error N" text when the system has none.
-std::u16string SystemErrorTextOrCode(DWORD code, HMODULE module = nullptr);
-
 }  // namespace zantu
