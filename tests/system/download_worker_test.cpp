@@ -28,6 +28,8 @@ namespace {
 
 constexpr std::size_t kBlock = kDownloadBlockSize;
 constexpr DWORD kWorkerTimeoutMs = 60000;
+// The worker has ended when its trace is looked for: the line is there or on its way.
+constexpr DWORD kTraceTimeoutMs = 10000;
 constexpr char kPackageTarget[] = "/package.msi";
 constexpr wchar_t kInternetSettings[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
 
@@ -356,7 +358,7 @@ TEST_F(DownloadWorkerTest, ACompletedDownloadIsTraced) {
   ASSERT_TRUE(monitor.started());
   EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
   const DWORD self = GetCurrentProcessId();
-  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: package downloaded\n", kWorkerTimeoutMs))
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: package downloaded\n", kTraceTimeoutMs))
       << monitor.LinesOf(self);
 }
 
@@ -366,7 +368,7 @@ TEST_F(DownloadWorkerTest, AFailedDownloadIsTraced) {
   ASSERT_TRUE(monitor.started());
   EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
   const DWORD self = GetCurrentProcessId();
-  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: download failed\n", kWorkerTimeoutMs))
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: download failed\n", kTraceTimeoutMs))
       << monitor.LinesOf(self);
 }
 
