@@ -65,7 +65,6 @@ class CLabel : public SubclassedWindow {
   const LOGFONTW& font_description() const { return font_description_; }
   COLORREF text_colour() const { return text_colour_; }
   bool transparent() const { return transparent_; }
-  LinkKind link_kind() const { return link_kind_; }
 
  protected:
   void PreSubclassWindow() override;
