@@ -6,6 +6,7 @@
 
 #include "controls/label_layout.h"
 #include "platform/win/system_library_win.h"
+#include "platform/win/wide_win.h"
 
 namespace zantu {
 namespace {
@@ -13,15 +14,6 @@ namespace {
 constexpr int kTenthsPerPoint = 10;
 constexpr LONG kAngleTenths = 10;
 constexpr std::size_t kMaxFaceLength = LF_FACESIZE - 1;
-
-std::wstring WindowTextOf(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
-std::u16string_view AsU16(const std::wstring& s) { return {reinterpret_cast<const char16_t*>(s.data()), s.size()}; }
 
 }  // namespace
 
@@ -260,36 +252,37 @@ void CLabel::DrawBackground(HDC dc, const RECT& r) {
   FillRect(dc, &r, background_ ? background_.get() : default_background_.get());
 }
 
-void CLabel::DrawLabelText(HDC dc, const RECT& r, const std::wstring& text) {
+void CLabel::DrawLabelText(HDC dc, const RECT& r, const std::u16string& caption) {
   const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(hwnd(), GWL_STYLE));
-  const UINT format = LabelTextFormat(style, AsU16(text));
-  const int length = static_cast<int>(text.size());
+  const UINT format = LabelTextFormat(style, caption);
+  const wchar_t* text = Wide(caption);
+  const int length = static_cast<int>(caption.size());
   if (rotated_) {
     const UINT previous_align = SetTextAlign(dc, TA_BASELINE);
     POINT previous_origin{};
     GetViewportOrgEx(dc, &previous_origin);
     SetViewportOrgEx(dc, previous_origin.x + (r.left + r.right) / 2, previous_origin.y + (r.top + r.bottom) / 2,
                      nullptr);
-    TextOutW(dc, 0, 0, text.c_str(), length);
+    TextOutW(dc, 0, 0, text, length);
     SetViewportOrgEx(dc, previous_origin.x, previous_origin.y, nullptr);
     SetTextAlign(dc, previous_align);
     return;
   }
   RECT area = r;
-  DrawTextW(dc, text.c_str(), length, &area, format);
+  DrawTextW(dc, text, length, &area, format);
   if (raised_) {
     SetTextColor(dc, raised_text_colour_);
     area = r;
     const int offset = raised_down_right_ ? 1 : -1;
     OffsetRect(&area, offset, offset);
-    DrawTextW(dc, text.c_str(), length, &area, format);
+    DrawTextW(dc, text, length, &area, format);
   }
 }
 
 void CLabel::Paint(HDC paint_dc) {
   RECT r{};
   GetClientRect(hwnd(), &r);
-  const std::wstring text = WindowTextOf(hwnd());
+  const std::u16string text = WindowText(hwnd());
 
   ScopedMemoryDc memory;
   ScopedBitmap bitmap;
@@ -334,7 +327,7 @@ void CLabel::OnLeftButtonDown() {
     return;
   }
   if (link_kind_ == LinkKind::kWeb) {
-    const std::u16string address = link_address_.empty() ? std::u16string(AsU16(WindowTextOf(hwnd()))) : link_address_;
+    const std::u16string address = link_address_.empty() ? WindowText(hwnd()) : link_address_;
     const std::wstring parameters = L"url.dll,FileProtocolHandler " + std::wstring(address.begin(), address.end());
     // Started from the system folder: by its bare name the search would look
     // beside the program and in the current folder first.
@@ -342,8 +335,8 @@ void CLabel::OnLeftButtonDown() {
     if (!rundll32.empty())
       ShellExecuteW(nullptr, L"open", rundll32.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL);
   } else if (link_kind_ == LinkKind::kMail) {
-    const std::wstring address = L"mailto:" + WindowTextOf(hwnd());
-    ShellExecuteW(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const std::u16string address = u"mailto:" + WindowText(hwnd());
+    ShellExecuteW(nullptr, nullptr, Wide(address), nullptr, nullptr, SW_SHOWNORMAL);
   }
 }
 

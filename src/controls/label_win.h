@@ -75,7 +75,7 @@ class CLabel : public SubclassedWindow {
   void Update();
   void Paint(HDC dc);
   void DrawBackground(HDC dc, const RECT& r);
-  void DrawLabelText(HDC dc, const RECT& r, const std::wstring& text);
+  void DrawLabelText(HDC dc, const RECT& r, const std::u16string& caption);
   void OnLeftButtonDown();
   void ChangeStyle(int which, DWORD bits, bool on, bool redraw_frame);
 

@@ -9,9 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/win/com_ptr_win.h"
+#include "platform/win/resource_bytes_win.h"
 
 namespace zantu {
 namespace {
@@ -73,31 +76,23 @@ void SmartBitmap::StopGdiplus() {
 
 namespace {
 
-// The resource's bytes, or null when it is missing, empty or cannot be locked.
-const void* FindPngResource(HMODULE module, int identifier, DWORD* size) {
-  if (!module) module = ResourceModule();
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(identifier), kPngType);
-  if (!found) return nullptr;
-  *size = SizeofResource(module, found);
-  if (*size == 0) return nullptr;
-  HGLOBAL loaded = LoadResource(module, found);
-  return loaded ? LockResource(loaded) : nullptr;
+// The resource's bytes, or nullopt when it is missing, empty or cannot be locked.
+std::optional<std::span<const std::uint8_t>> FindPngResource(HMODULE module, int identifier) {
+  return ResourceBytes(module ? module : ResourceModule(), identifier, kPngType);
 }
 
 }  // namespace
 
 bool SmartBitmap::LoadFromResource(HMODULE module, int identifier) {
-  DWORD size = 0;
-  const void* bytes = FindPngResource(module, identifier, &size);
+  const auto bytes = FindPngResource(module, identifier);
   if (!bytes) return false;
-  return LoadFromMemory(bytes, size);
+  return LoadFromMemory(bytes->data(), bytes->size());
 }
 
 bool SmartBitmap::LoadFromResourceWhenNeeded(HMODULE module, int identifier) {
-  DWORD size = 0;
-  const void* bytes = FindPngResource(module, identifier, &size);
+  const auto bytes = FindPngResource(module, identifier);
   if (!bytes) return false;
-  if (StoreCopy(bytes, size)) waiting_ = true;
+  if (StoreCopy(bytes->data(), bytes->size())) waiting_ = true;
   return true;
 }
 

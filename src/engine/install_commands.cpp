@@ -1,5 +1,7 @@
 #include "engine/install_commands.h"
 
+#include <utility>
+
 namespace zantu {
 
 namespace {
@@ -16,16 +18,10 @@ ProcessCommand Msiexec(std::u16string command_line) {
 
 }  // namespace
 
-ProcessCommand RemovalAShort() {
-  return Msiexec(std::u16string(kRemovalPrefix) + kEarlierEditionA + kRemovalShortSuffix);
-}
-
-ProcessCommand RemovalANoRestart() {
-  return Msiexec(std::u16string(kRemovalPrefix) + kEarlierEditionA + kRemovalShortSuffix + kNoRestart);
-}
-
-ProcessCommand RemovalB() {
-  return Msiexec(std::u16string(kRemovalPrefix) + kEarlierEditionB + kRemovalShortSuffix + kNoRestart);
+ProcessCommand EarlierEditionRemoval(std::u16string_view product_code, RemovalForm form) {
+  std::u16string command = std::u16string(kRemovalPrefix).append(product_code).append(kRemovalShortSuffix);
+  if (form == RemovalForm::kNoRestart) command += kNoRestart;
+  return Msiexec(std::move(command));
 }
 
 ProcessCommand InstallCommand(PackageKind kind, const std::u16string& package_path, const std::u16string& folder) {

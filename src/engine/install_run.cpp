@@ -23,8 +23,8 @@ void InstallRun::RunAndWait(const ProcessCommand& command) {
 }
 
 void InstallRun::RemoveEarlierEditions() {
-  RunAndWait(RemovalAShort());
-  RunAndWait(RemovalB());
+  RunAndWait(EarlierEditionRemoval(kEarlierEditionA, RemovalForm::kShort));
+  RunAndWait(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart));
 }
 
 void InstallRun::Fail(std::u16string text) { ports_.dialog.ShowMessage(text); }
@@ -50,8 +50,9 @@ InstallOutcome InstallRun::Run() {
     installer = ports_.processes.Start(InstallCommand(kind, settings_.package_path, {}));
   } else {
     const ProcessCommand install = InstallCommand(kind, settings_.package_path, dialog.FolderText());
-    RunAndWait(kind == PackageKind::MsiDatabase ? RemovalANoRestart() : RemovalAShort());
-    RunAndWait(RemovalB());
+    RunAndWait(EarlierEditionRemoval(kEarlierEditionA,
+                                     kind == PackageKind::MsiDatabase ? RemovalForm::kNoRestart : RemovalForm::kShort));
+    RunAndWait(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart));
     installer = ports_.processes.Start(install);
   }
   if (!installer) {

@@ -127,7 +127,7 @@ bool IsPrivatePackageFile(HANDLE file, HANDLE folder, const std::wstring& name) 
   return CompareStringOrdinal(file_path->c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-struct Win32PackageFiles::Home {
+struct WinPackageFile::Home {
   std::wstring folder_path;
   std::wstring path;
   std::wstring name;
@@ -139,13 +139,13 @@ struct Win32PackageFiles::Home {
   BY_HANDLE_FILE_INFORMATION identity = {};
 };
 
-Win32PackageFiles::Win32PackageFiles() = default;
+WinPackageFile::WinPackageFile() = default;
 // The package goes with its owner.
-Win32PackageFiles::~Win32PackageFiles() { Delete(); }
+WinPackageFile::~WinPackageFile() { Delete(); }
 
-void Win32PackageFiles::NoteLastError() { last_error_text_ = SystemErrorTextOrCode(GetLastError()); }
+void WinPackageFile::NoteLastError() { last_error_text_ = SystemErrorTextOrCode(GetLastError()); }
 
-std::optional<std::u16string> Win32PackageFiles::CreatePackageFile(const std::u16string& prefix) {
+std::optional<std::u16string> WinPackageFile::CreatePackageFile(const std::u16string& prefix) {
   if (home_) Delete();
   wchar_t temp[kTempFolderCapacity] = {};
   const DWORD length = GetTempPathW(kTempFolderCapacity, temp);
@@ -187,7 +187,7 @@ std::optional<std::u16string> Win32PackageFiles::CreatePackageFile(const std::u1
   return FromWide(home_->path.c_str());
 }
 
-bool Win32PackageFiles::BeginWriting() {
+bool WinPackageFile::BeginWriting() {
   EndWriting();
   if (!home_ || !home_->anchor) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -215,9 +215,9 @@ bool Win32PackageFiles::BeginWriting() {
   return true;
 }
 
-bool Win32PackageFiles::IsWriting() const { return home_ && home_->writing; }
+bool WinPackageFile::IsWriting() const { return home_ && home_->writing; }
 
-bool Win32PackageFiles::Write(std::span<const std::uint8_t> bytes) {
+bool WinPackageFile::Write(std::span<const std::uint8_t> bytes) {
   if (!IsWriting()) {
     SetLastError(ERROR_INVALID_HANDLE);
     NoteLastError();
@@ -235,14 +235,14 @@ bool Win32PackageFiles::Write(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-void Win32PackageFiles::EndWriting() {
+void WinPackageFile::EndWriting() {
   if (!IsWriting()) return;
   home_->writing = false;
   home_->data.reset();
   home_->data.reset(ReOpenFile(home_->anchor.get(), GENERIC_READ, FILE_SHARE_READ, 0));
 }
 
-bool Win32PackageFiles::Delete() {
+bool WinPackageFile::Delete() {
   if (!home_) return false;
   home_->writing = false;
   home_->data.reset();
@@ -258,7 +258,7 @@ bool Win32PackageFiles::Delete() {
 }
 
 std::shared_ptr<DownloadState> CreateDownloadState() {
-  return std::make_shared<DownloadState>(std::make_unique<Win32PackageFiles>());
+  return std::make_shared<DownloadState>(std::make_unique<WinPackageFile>());
 }
 
 }  // namespace zantu

@@ -30,10 +30,10 @@ inline constexpr wchar_t kPackageFolderSecurity[] = L"D:P(A;OICI;FA;;;BA)(A;OICI
 // `name` in the folder open as `folder`.
 [[nodiscard]] bool IsPrivatePackageFile(HANDLE file, HANDLE folder, const std::wstring& name);
 
-class Win32PackageFiles : public PackageFilePort {
+class WinPackageFile : public PackageFilePort {
  public:
-  Win32PackageFiles();
-  ~Win32PackageFiles() override;
+  WinPackageFile();
+  ~WinPackageFile() override;
   std::optional<std::u16string> CreatePackageFile(const std::u16string& prefix) override;
   bool BeginWriting() override;
   bool IsWriting() const override;

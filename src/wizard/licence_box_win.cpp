@@ -3,8 +3,10 @@
 #include <richedit.h>
 
 #include <cstring>
+#include <span>
 #include <utility>
 
+#include "platform/win/resource_bytes_win.h"
 #include "platform/win/system_library_win.h"
 
 namespace zantu {
@@ -67,14 +69,9 @@ void LicenceBox::StreamRtf(std::span<const std::uint8_t> rtf) {
 
 std::optional<std::vector<std::uint8_t>> CopyRtfResource(HMODULE module, int id) {
   if (!module) module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), L"RTF");
-  if (!found) return std::nullopt;
-  const DWORD size = SizeofResource(module, found);
-  HGLOBAL loaded = size ? LoadResource(module, found) : nullptr;
-  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  const std::optional<std::span<const std::uint8_t>> bytes = ResourceBytes(module, id, L"RTF");
   if (!bytes) return std::nullopt;
-  const auto* first = static_cast<const std::uint8_t*>(bytes);
-  return std::vector<std::uint8_t>(first, first + size);
+  return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 }  // namespace zantu

@@ -24,6 +24,7 @@
 #include "engine/worker_dialog_win.h"
 #include "platform/utf16.h"
 #include "platform/win/wide_win.h"
+#include "support/debug_output_monitor.h"
 #include "support/paths.h"
 #include "support/process.h"
 
@@ -31,6 +32,8 @@ namespace zantu::systest {
 namespace {
 
 constexpr DWORD kWorkerTimeoutMs = 120000;
+// The worker has ended when its trace is looked for: the line is there or on its way.
+constexpr DWORD kTraceTimeoutMs = 10000;
 constexpr wchar_t kProductCode[] = L"{6A1C4E2B-8F3D-4B57-9E60-2D7C1A9B4F15}";
 constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 constexpr std::int32_t kEnglish = 1;
@@ -236,11 +239,16 @@ TEST_F(InstallWorkerTest, SignedMsiRemovesBothEarlierEditionsTwiceThenInstallsIn
   ExpectDoneWithFullBar();
   const std::string install = "start msiexec /package \"" + Utf16ToUtf8(ToU16(package)) +
                               "\" /quiet /norestart INSTALLDIR=\"" + Utf16ToUtf8(ToU16(folder_)) + "\"";
-  EXPECT_EQ(processes.journal,
-            (std::vector<std::string>{"start " + Utf16ToUtf8(RemovalAShort().command_line), "end 1",
-                                      "start " + Utf16ToUtf8(RemovalB().command_line), "end 3",
-                                      "start " + Utf16ToUtf8(RemovalANoRestart().command_line), "end 5",
-                                      "start " + Utf16ToUtf8(RemovalB().command_line), "end 7", install, "end 9"}));
+  EXPECT_EQ(
+      processes.journal,
+      (std::vector<std::string>{
+          "start " + Utf16ToUtf8(EarlierEditionRemoval(kEarlierEditionA, RemovalForm::kShort).command_line), "end 1",
+          "start " + Utf16ToUtf8(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart).command_line),
+          "end 3",
+          "start " + Utf16ToUtf8(EarlierEditionRemoval(kEarlierEditionA, RemovalForm::kNoRestart).command_line),
+          "end 5",
+          "start " + Utf16ToUtf8(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart).command_line),
+          "end 7", install, "end 9"}));
   EXPECT_FALSE(processes.package_was_free) << "the package could be rewritten or deleted during the installation";
   EXPECT_FALSE(EarlierEditionsInstalled());
   EXPECT_TRUE(ProductInstalled(kProductCode));
@@ -286,6 +294,27 @@ TEST_F(InstallWorkerTest, ExecutableThatFailsReportsItsCodeInTheCurrentLanguage)
   EXPECT_EQ(window_.message_texts,
             std::vector<std::wstring>{ToWide(InstallMessageText(InstallMessage::kInstallerFailed, kFrench, 1602))});
   EXPECT_TRUE(window_.Values("page").empty());
+}
+
+TEST_F(InstallWorkerTest, AnInstallationIsTraced) {
+  Download(L"wrapper-signed.exe");
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  EXPECT_EQ(RunInstallWorker(), kInstallWorkerDone);
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: InstallWorker: installed\n", kTraceTimeoutMs))
+      << monitor.LinesOf(self);
+}
+
+TEST_F(InstallWorkerTest, AFailedInstallerIsTraced) {
+  Download(L"setup-signed.exe");
+  SetEnvironmentVariableW(L"ZANTU_RECORDER_EXIT", L"1602");
+  DebugOutputMonitor monitor;
+  ASSERT_TRUE(monitor.started());
+  EXPECT_EQ(RunInstallWorker(), kInstallWorkerNotDone);
+  const DWORD self = GetCurrentProcessId();
+  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: InstallWorker: installer failed\n", kTraceTimeoutMs))
+      << monitor.LinesOf(self);
 }
 
 TEST_F(InstallWorkerTest, SignedFileThatIsNoProgramCannotBeStarted) {

@@ -135,7 +135,7 @@ class PackageHomeTest : public ::testing::Test {
 // a link nor written by anyone else, nor can its folder be moved; the
 // installer can read it, and each transfer starts it afresh.
 TEST_F(PackageHomeTest, TheHeldFileCannotBeRedirectedFromItsCreationOn) {
-  Win32PackageFiles files;
+  WinPackageFile files;
   const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
   ASSERT_TRUE(made) << Narrow(ToWide(files.LastErrorText()));
   const std::wstring path = ToWide(*made);

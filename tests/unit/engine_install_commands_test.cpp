@@ -6,15 +6,18 @@ namespace zantu {
 namespace {
 
 TEST(InstallCommands, RemovalsAreTheFixedMsiexecLines) {
-  EXPECT_EQ(RemovalAShort(), (ProcessCommand{true,
-                                             u"msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} "
-                                             u"SHOWSURV=NO /quiet"}));
-  EXPECT_EQ(RemovalANoRestart(), (ProcessCommand{true,
-                                                 u"msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} "
-                                                 u"SHOWSURV=NO /quiet /norestart"}));
-  EXPECT_EQ(RemovalB(), (ProcessCommand{true,
-                                        u"msiexec /uninstall {E82F6A14-5C93-4D07-A1B8-3F0E9C26D471} "
-                                        u"SHOWSURV=NO /quiet /norestart"}));
+  EXPECT_EQ(EarlierEditionRemoval(kEarlierEditionA, RemovalForm::kShort),
+            (ProcessCommand{true,
+                            u"msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} "
+                            u"SHOWSURV=NO /quiet"}));
+  EXPECT_EQ(EarlierEditionRemoval(kEarlierEditionA, RemovalForm::kNoRestart),
+            (ProcessCommand{true,
+                            u"msiexec /uninstall {3B7D2E91-A04C-4F58-B6E2-19C8D7F05A3E} "
+                            u"SHOWSURV=NO /quiet /norestart"}));
+  EXPECT_EQ(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart),
+            (ProcessCommand{true,
+                            u"msiexec /uninstall {E82F6A14-5C93-4D07-A1B8-3F0E9C26D471} "
+                            u"SHOWSURV=NO /quiet /norestart"}));
 }
 
 TEST(InstallCommands, PackageAndFolderAreQuotedPerKind) {

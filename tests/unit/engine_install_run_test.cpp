@@ -175,8 +175,8 @@ TEST_F(InstallRunTest, InstallerThatDoesNotStartShowsAMessageAndNoPage) {
 }
 
 TEST_F(InstallRunTest, RemovalsThatDoNotStartAreNotNoticed) {
-  fake_.unstartable.insert(RemovalAShort().command_line);
-  fake_.unstartable.insert(RemovalB().command_line);
+  fake_.unstartable.insert(EarlierEditionRemoval(kEarlierEditionA, RemovalForm::kShort).command_line);
+  fake_.unstartable.insert(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart).command_line);
   EXPECT_EQ(Run(), InstallOutcome::kDone);
   EXPECT_EQ(dialog_.events.back(), "page 5");
 }
