@@ -36,6 +36,12 @@ class WizardExitTest : public ::testing::Test {
     wizard_ = ChildProcess::Start(path);
     return wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
   }
+  // Starts the installer and waits until it shows the page; null when it
+  // shows no wizard or not that page.
+  HWND StartOnPage(int page) {
+    HWND dialog = Start(InstallerPath());
+    return dialog && WaitForPage(dialog, page) ? dialog : nullptr;
+  }
   HWND StartServed(PackageServer& server) {
     const std::wstring copy = StampedInstaller(scratch_, L"exit", L"DOWNLOAD_LINK=" + server.Address());
     return copy.empty() ? nullptr : Start(copy);
@@ -185,18 +191,16 @@ TEST_F(WizardExitTest, CancelOnTheAlreadyInstalledPage) {
   const std::wstring key = std::wstring(kUninstallKey) + L"\\" + uninstall_key_;
   ASSERT_TRUE(WriteString(HKEY_LOCAL_MACHINE, key, L"DisplayName", L"ZANTU PC Cleaner"));
   ASSERT_TRUE(WriteString(HKEY_LOCAL_MACHINE, key, L"UninstallString", L"MsiExec.exe /X{0}"));
-  HWND dialog = Start(InstallerPath());
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(WaitForPage(dialog, 8));
+  HWND dialog = StartOnPage(8);
+  ASSERT_NE(dialog, nullptr) << "no wizard on page 8";
   ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(Ended());
   EXPECT_EQ(MainDlgMode().value_or(0), 8u);
 }
 
 TEST_F(WizardExitTest, ConfirmedSystemCloseOnTheLanguagePageTakesTheCancelPath) {
-  HWND dialog = Start(InstallerPath());
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(WaitForPage(dialog, 1));
+  HWND dialog = StartOnPage(1);
+  ASSERT_NE(dialog, nullptr) << "no wizard on page 1";
   PostSystemClose(dialog);
   HWND box = WaitForDialog(wizard_.id(), L"Close Window");
   ASSERT_NE(box, nullptr);
@@ -208,9 +212,8 @@ TEST_F(WizardExitTest, ConfirmedSystemCloseOnTheLanguagePageTakesTheCancelPath) 
 }
 
 TEST_F(WizardExitTest, NoInEitherQuestionChangesNothing) {
-  HWND dialog = Start(InstallerPath());
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(WaitForPage(dialog, 1));
+  HWND dialog = StartOnPage(1);
+  ASSERT_NE(dialog, nullptr) << "no wizard on page 1";
   ASSERT_TRUE(Fence(wizard_.id(), dialog));  // the system close question, answered No
 
   ClickControl(dialog, IDC_CLOSE_BOX);
