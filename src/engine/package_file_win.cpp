@@ -5,10 +5,10 @@
 #include <sddl.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <limits>
 
 #include "engine/download_error_text_win.h"
+#include "platform/number_text.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/wide_win.h"
 
@@ -35,11 +35,7 @@ constexpr DWORD kFolderAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYN
 constexpr DWORD kAnchorAccess = FILE_READ_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
 constexpr DWORD kAnchorSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
-std::wstring Hex(DWORD value, int digits) {
-  wchar_t text[9] = {};
-  std::swprintf(text, 9, L"%0*lX", digits, static_cast<unsigned long>(value));
-  return text;
-}
+std::wstring Hex(DWORD value, int digits) { return Wide(HexDigitsText(value, digits)); }
 
 std::optional<std::wstring> FinalPath(HANDLE handle) {
   std::wstring path(MAX_PATH, L'\0');
@@ -238,6 +234,7 @@ bool WinPackageFile::Write(std::span<const std::uint8_t> bytes) {
 void WinPackageFile::EndWriting() {
   if (!IsWriting()) return;
   home_->writing = false;
+  // The write handle goes first: the read handle shares reading only.
   home_->data.reset();
   home_->data.reset(ReOpenFile(home_->anchor.get(), GENERIC_READ, FILE_SHARE_READ, 0));
 }

@@ -28,11 +28,14 @@ std::u16string SignedDecimalText(std::int64_t value) {
   return u"-" + DecimalText(0 - static_cast<std::uint64_t>(value));
 }
 
-std::u16string Hex32Text(std::uint32_t value) {
-  std::u16string text = u"0x";
-  for (int digit = kHex32Digits - 1; digit >= 0; --digit)
+std::u16string HexDigitsText(std::uint32_t value, int digits) {
+  digits = std::clamp(digits, 1, kHex32Digits);
+  std::u16string text;
+  for (int digit = digits - 1; digit >= 0; --digit)
     text.push_back(kHexDigits[(value >> (digit * kBitsPerHexDigit)) & kHexDigitMask]);
   return text;
 }
+
+std::u16string Hex32Text(std::uint32_t value) { return u"0x" + HexDigitsText(value, kHex32Digits); }
 
 }  // namespace zantu

@@ -128,6 +128,22 @@ TEST_F(DownloadWorkerTest, PackageSmallerThanABlockIsOneStep) {
   EXPECT_EQ(PackageBytes(), body);
 }
 
+TEST_F(DownloadWorkerTest, ARedirectToAnotherServerIsFollowed) {
+  const std::string body = Body(2 * kBlock + 7);
+  LoopbackServer target([&](const HttpRequest&, HttpConnection& c) { c.Send(Headers(body.size()) + body); });
+  const std::string moved_to = target.BaseUrl() + "/moved.msi";
+  Serve([&](int, HttpConnection& c) {
+    c.Send("HTTP/1.1 302 Found\r\nLocation: " + moved_to + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  });
+  EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
+  const std::string package = PackageBytes();
+  EXPECT_EQ(package.size(), body.size());
+  EXPECT_TRUE(package == body) << "the package is not the redirected body";
+  EXPECT_TRUE(window_.message_texts.empty());
+  ASSERT_EQ(target.requests().size(), 1u);
+  EXPECT_EQ(target.requests()[0].target, "/moved.msi");
+}
+
 TEST_F(DownloadWorkerTest, BodyThatStopsEarlyIsFetchedAgainFromTheStart) {
   const std::string body = Body(3 * kBlock);
   Serve([&](int n, HttpConnection& c) {

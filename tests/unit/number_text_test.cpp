@@ -49,5 +49,12 @@ TEST(NumberText, EightHexDigitsInCapitals) {
   EXPECT_EQ(Hex32Text(0xFFFFFFFFu), u"0xFFFFFFFF");
 }
 
+TEST(NumberText, TheLowestHexDigitsWithLeadingZeros) {
+  EXPECT_EQ(HexDigitsText(0x1A2Bu, 8), u"00001A2B");
+  EXPECT_EQ(HexDigitsText(0x1A2Bu, 4), u"1A2B");
+  EXPECT_EQ(HexDigitsText(0x12345678u, 4), u"5678");  // only the lowest digits
+  EXPECT_EQ(HexDigitsText(0xCu, 1), u"C");
+}
+
 }  // namespace
 }  // namespace zantu
