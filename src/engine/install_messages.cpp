@@ -1,22 +1,17 @@
 #include "engine/install_messages.h"
 
-#include <array>
+#include <cstddef>
 #include <string>
-#include <string_view>
 
+#include "lang/own_text_table.h"
 #include "platform/number_text.h"
 
 namespace zantu {
 
 namespace {
 
-constexpr std::int32_t kLanguageCount = 5;  // ELanguage 1..5
-constexpr std::int32_t kEnglish = 1;
-// Where kInstallerFailed's text takes the exit code.
-constexpr std::u16string_view kCodeMark = u"%1";
-
 // Rows by ELanguage - 1, columns by InstallMessage.
-constexpr std::array<std::array<std::u16string_view, kInstallMessageCount>, kLanguageCount> kTexts = {{
+constexpr OwnTextTable<kInstallMessageCount> kTexts = {{
     {u"The downloaded installation package did not pass the signature check and was not installed.",
      u"The installation package could not be started.", u"The installation did not complete (error code %1)."},
     {u"Le paquet d\u2019installation t\u00E9l\u00E9charg\u00E9 n\u2019a pas pass\u00E9 la v\u00E9rification de "
@@ -36,26 +31,14 @@ constexpr std::array<std::array<std::u16string_view, kInstallMessageCount>, kLan
      u"Impossibile avviare il pacchetto di installazione.",
      u"L\u2019installazione non \u00E8 stata completata (codice di errore %1)."},
 }};
-
-constexpr bool EveryFailureTextTakesTheCode() {
-  for (const auto& row : kTexts) {
-    if (row[static_cast<std::size_t>(InstallMessage::kInstallerFailed)].find(kCodeMark) == std::u16string_view::npos)
-      return false;
-  }
-  return true;
-}
-static_assert(EveryFailureTextTakesTheCode(), "each language's failure text shows the exit code");
+static_assert(EveryLanguageTakesTheSameArguments(kTexts));
+static_assert(ArgumentMarks(kTexts[0][static_cast<std::size_t>(InstallMessage::kInstallerFailed)]) == 1u,
+              "the failure text shows the exit code");
 
 }  // namespace
 
 std::u16string InstallMessageText(InstallMessage message, std::int32_t language, std::uint32_t exit_code) {
-  if (language < 1 || language > kLanguageCount) language = kEnglish;
-  const auto column = static_cast<std::size_t>(message);
-  std::u16string text(kTexts[static_cast<std::size_t>(language - 1)].at(column));
-  if (message == InstallMessage::kInstallerFailed) {
-    text.replace(text.find(kCodeMark), kCodeMark.size(), DecimalText(exit_code));
-  }
-  return text;
+  return FillText(OwnText(kTexts, language, static_cast<std::size_t>(message)), {DecimalText(exit_code)});
 }
 
 }  // namespace zantu
