@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/worker_messages.h"
 #include "skin_pixels.h"
 #include "skin_session.h"
 #include "support/screenshot.h"
@@ -44,13 +43,11 @@ enum Heading : int { kNoHeading = -1, kHeadingA = 0, kHeadingB, kHeadingC, kHead
 constexpr int kHeadingCount = 4;
 
 struct Language {
-  const wchar_t* tag;
-  DWORD number;
-  int button;
+  const WalkLanguage& walk;
   std::array<int, kHeadingCount> headings;
 };
-constexpr Language kEnglish{L"en", 1, IDC_LANG_ENGLISH, {177, 178, 179, 205}};
-constexpr Language kFrench{L"fr", 2, IDC_LANG_FRENCH, {195, 196, 202, 207}};
+constexpr Language kEnglish{kEnglishWalk, {177, 178, 179, 205}};
+constexpr Language kFrench{kFrenchWalk, {195, 196, 202, 207}};
 constexpr const Language* kLanguages[] = {&kEnglish, &kFrench};
 
 // A one-pixel line drawn from (from_x, y) to (to_x, y): like every line drawn
@@ -191,11 +188,11 @@ class SkinPagesTest : public ::testing::Test {
 
   // Saves the page as the user sees it and checks its look.
   void CheckPage(HWND dialog, const Language& language, int page) {
-    SCOPED_TRACE(std::string("page ") + std::to_string(page) + " in " + wizard::Narrow(language.tag));
+    SCOPED_TRACE(std::string("page ") + std::to_string(page) + " in " + wizard::Narrow(language.walk.tag));
     ASSERT_EQ(wizard::ShownPage(dialog), page);
     const ScreenShot shot = CaptureSettled(dialog);
     ASSERT_FALSE(shot.pixels.empty());
-    const std::wstring name = std::wstring(L"skin-") + language.tag + L"-" + std::to_wstring(page);
+    const std::wstring name = std::wstring(L"skin-") + language.walk.tag + L"-" + std::to_wstring(page);
     EXPECT_TRUE(SavePng(shot, ScreenshotDir() + L"\\" + name + L".png"));
 
     const PageLook& look = LookOf(page);
@@ -377,48 +374,13 @@ class SkinPagesTest : public ::testing::Test {
     }
   }
 
-  // One run over every page in the language: the already-installed page,
-  // the language page, then the installation's pages in order.
+  // One run over every page in the language, each page checked as it shows,
+  // and the fill of the download held at half.
   void WalkEveryPage(const Language& language) {
-    PackageServer server(std::string(kHeldPackageSize, 'p'), /*held=*/true);
-    WizardRun run(std::wstring(L"skin_pages_") + language.tag);
-    HWND dialog = run.Start(server, {language.number, /*already_installed=*/true});
-    ASSERT_NE(dialog, nullptr);
-
-    ASSERT_TRUE(wizard::WaitForPage(dialog, 8));
-    CheckPage(dialog, language, 8);
-    ClickControl(dialog, IDC_NEXT);
-    ASSERT_TRUE(wizard::WaitForPage(dialog, 1));
-    CheckPage(dialog, language, 1);
-
-    ClickControl(dialog, language.button);
-    ASSERT_TRUE(wizard::WaitForPage(dialog, 2));
-    ASSERT_TRUE(WaitForHalfDownloaded(dialog, server))
-        << "position " << ProgressPosition(dialog) << " of " << ProgressMaximum(dialog);
-    CheckPage(dialog, language, 2);
-    CheckHalfFill(dialog);
-
-    server.Release();
-    ASSERT_TRUE(wizard::WaitForPage(dialog, 3));
-    CheckPage(dialog, language, 3);
-
-    // The package is not signed: the worker says so in a box, and the page
-    // stays once it is answered.
-    ClickControl(dialog, IDC_NEXT);
-    ASSERT_TRUE(wizard::WaitForPage(dialog, 4));
-    HWND refused = WaitForDialog(run.process().id(), run.caption());
-    ASSERT_NE(refused, nullptr) << "the worker's message about the unsigned package";
-    AnswerMessageBox(refused, IDOK);
-    ASSERT_TRUE(WaitUntil([&] { return FindProcessDialog(run.process().id(), run.caption()) == nullptr; }));
-    CheckPage(dialog, language, 4);
-
-    PostMessageW(dialog, WM_WIZARD_PAGE, kPageAfterInstallation, 0);  // as the installation worker moves on
-    ASSERT_TRUE(wizard::WaitForPage(dialog, 5));
-    CheckPage(dialog, language, 5);
-
-    ClickControl(dialog, IDC_NEXT);
-    ASSERT_TRUE(wizard::WaitForPage(dialog, 6));
-    CheckPage(dialog, language, 6);
+    skin::WalkEveryPage(language.walk, L"skin_pages", [&](HWND dialog, int page) {
+      CheckPage(dialog, language, page);
+      if (page == 2) CheckHalfFill(dialog);
+    });
   }
 
   InstallerImages images_;
