@@ -36,16 +36,21 @@ bool IsDownloadAddress(std::u16string_view address) {
   return StartsWithIgnoringCase(address, u"http://") || StartsWithIgnoringCase(address, u"https://");
 }
 
-DownloadRun::DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog, std::u16string address)
-    : internet_(internet), state_(state), dialog_(dialog), address_(std::move(address)), buffer_(kDownloadBlockSize) {}
+DownloadRun::DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog, std::u16string address,
+                         std::int32_t language)
+    : internet_(internet),
+      state_(state),
+      dialog_(dialog),
+      address_(std::move(address)),
+      language_(language),
+      buffer_(kDownloadBlockSize) {}
 
 DownloadOutcome DownloadRun::Run() {
   if (!IsDownloadAddress(address_)) {
     // WinINet would try other schemes (ftp://, file://...) in ways of its own,
     // some of which wait without a bound.
-    error_text_ = UnsupportedAddressErrorText();
-    dialog_.ShowMessage(error_text_);
-    return DownloadOutcome::kFailed;
+    error_text_ = UnsupportedAddressErrorText(language_);
+    return Fail();
   }
   AttemptEnd end = RunAttempt(InternetAccess::kPreconfigured);
   if (end == AttemptEnd::kInternetError) {
@@ -64,8 +69,23 @@ DownloadOutcome DownloadRun::Run() {
   }
   // A server's reason phrase or response text may be of any length.
   error_text_ = CutMessageText(std::move(error_text_));
+  return Fail();
+}
+
+DownloadOutcome DownloadRun::Fail() {
+  // The page stops claiming that the download goes on before the message
+  // asks the user to read why.
+  dialog_.PostWorkFailed(kDownloadWorkerPage);
   dialog_.ShowMessage(error_text_);
   return DownloadOutcome::kFailed;
+}
+
+std::u16string DownloadRun::TextOf(const SystemError& error) const {
+  // The stall bound is the installer's own: the system's words for it
+  // ("the operation timed out") would not say what was waited for.
+  if (error.code == kInternetTimeoutCode) return NoResponseErrorText(language_);
+  if (error.text.empty()) return UnknownErrorText(language_, error.code);
+  return error.text;
 }
 
 DownloadRun::AttemptEnd DownloadRun::InternetError(std::u16string text) {
@@ -74,8 +94,10 @@ DownloadRun::AttemptEnd DownloadRun::InternetError(std::u16string text) {
   return AttemptEnd::kInternetError;
 }
 
+DownloadRun::AttemptEnd DownloadRun::InternetError(const SystemError& error) { return InternetError(TextOf(error)); }
+
 DownloadRun::AttemptEnd DownloadRun::FileError() {
-  error_text_ = state_.LastFileErrorText();
+  error_text_ = TextOf(state_.LastFileError());
   state_.DeletePackageFile();
   return AttemptEnd::kFileError;
 }
@@ -84,22 +106,22 @@ DownloadRun::AttemptEnd DownloadRun::RunAttempt(InternetAccess access) {
   std::fill(buffer_.begin(), buffer_.end(), std::uint8_t{0});
 
   std::unique_ptr<InternetSessionPort> session = internet_.OpenSession(access);
-  if (!session) return InternetError(internet_.LastErrorText());
+  if (!session) return InternetError(internet_.LastError());
   dialog_.DisableNext();
   dialog_.RequestNextBanner();
 
   // Declared after the session, so on an early return it is closed first.
   std::unique_ptr<InternetFilePort> file = session->OpenUrl(address_, kPackageUrlFlags);
-  if (!file) return InternetError(internet_.LastErrorText());
+  if (!file) return InternetError(internet_.LastError());
 
   const std::optional<std::uint32_t> status = file->StatusCode();
-  if (!status) return InternetError(internet_.LastErrorText());
+  if (!status) return InternetError(internet_.LastError());
   if (*status < kFirstSuccessStatus || *status >= kFirstNonSuccessStatus) {
-    return InternetError(HttpStatusErrorText(*status, file->StatusText()));
+    return InternetError(HttpStatusErrorText(language_, *status, file->StatusText()));
   }
   std::optional<std::uint64_t> total;
   if (const auto header = file->ContentLengthHeader()) total = ParseContentLength(*header);
-  if (!total) return InternetError(MissingLengthErrorText());
+  if (!total) return InternetError(MissingLengthErrorText(language_));
 
   dialog_.SetProgressRange(0, Low32(*total));
   dialog_.SetProgressPosition(0);
@@ -117,7 +139,7 @@ DownloadRun::AttemptEnd DownloadRun::RunAttempt(InternetAccess access) {
   std::uint64_t received = 0;
   for (;;) {
     const std::optional<std::size_t> count = file->Read(buffer_);
-    if (!count) return InternetError(internet_.LastErrorText());
+    if (!count) return InternetError(internet_.LastError());
     if (*count == 0) break;
     // Stops before the block is written; the cancel path closes and deletes
     // the file.
@@ -131,7 +153,7 @@ DownloadRun::AttemptEnd DownloadRun::RunAttempt(InternetAccess access) {
     }
     if (banners.OnBlockEnd(received, *total)) dialog_.RequestNextBanner();
   }
-  if (received < *total) return InternetError(TruncatedBodyErrorText(received, *total));
+  if (received < *total) return InternetError(TruncatedBodyErrorText(language_, received, *total));
 
   state_.ClosePackageFile();
   file.reset();

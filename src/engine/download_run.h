@@ -7,7 +7,11 @@
 // as the package). A package file that cannot be opened or written fails the
 // run at once, and its partial file is deleted. An address that is not an
 // http:// or https:// address is not opened at all: the run fails at once with
-// its message. Every message text is cut to kMessageTextMostChars.
+// its message. A failed run posts WM_WIZARD_WORK_FAILED, then shows its
+// message: the system's description of the error where it has one, else a
+// text of the installer's own in the run's language (also for a stall, whose
+// bound is the installer's). Every message text is cut to
+// kMessageTextMostChars.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -35,10 +39,13 @@ inline constexpr std::uint32_t kDownloadWorkerStopped = 1;
 
 class DownloadRun {
  public:
-  DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog, std::u16string address);
+  // `language` (ELanguage) is that of the installer's own texts.
+  DownloadRun(InternetPort& internet, DownloadState& state, WorkerDialogPort& dialog, std::u16string address,
+              std::int32_t language);
 
   // Runs both attempts as needed, then posts WM_WIZARD_PAGE 3 (completed) or
-  // shows the error text (failed); a stop does neither.
+  // reports the failure and shows the error text (failed); a stop does
+  // neither.
   DownloadOutcome Run();
 
   // The text shown for a failed run; empty otherwise.
@@ -48,12 +55,16 @@ class DownloadRun {
   enum class AttemptEnd { kDone, kInternetError, kFileError, kStopped };
   AttemptEnd RunAttempt(InternetAccess access);
   AttemptEnd InternetError(std::u16string text);
+  AttemptEnd InternetError(const SystemError& error);
   AttemptEnd FileError();
+  std::u16string TextOf(const SystemError& error) const;
+  DownloadOutcome Fail();
 
   InternetPort& internet_;
   DownloadState& state_;
   WorkerDialogPort& dialog_;
   const std::u16string address_;
+  const std::int32_t language_;
   std::vector<std::uint8_t> buffer_;
   std::u16string error_text_;
 };

@@ -64,9 +64,9 @@ void DownloadState::RemovePackage() {
   DeletePackageFile();
 }
 
-std::u16string DownloadState::LastFileErrorText() {
+SystemError DownloadState::LastFileError() {
   const std::lock_guard guard(file_lock_);
-  return files_->LastErrorText();
+  return files_->LastError();
 }
 
 }  // namespace zantu

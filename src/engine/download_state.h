@@ -65,8 +65,8 @@ class DownloadState {
   // runs on after a cancel).
   void RemovePackage();
 
-  // The system's description of the latest failed file operation.
-  std::u16string LastFileErrorText();
+  // The error of the latest failed file operation.
+  SystemError LastFileError();
 
  private:
   std::atomic<std::int32_t> cancel_flag_{0};

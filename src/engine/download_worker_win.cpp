@@ -32,7 +32,7 @@ static_assert(std::size(kOutcomeTexts) == static_cast<std::size_t>(DownloadOutco
 std::uint32_t DownloadWorker(const DownloadJob& job) {
   WinWorkerDialog dialog(job.dialog);
   WinInternet internet(ExecutableBaseName(), CurrentNetworkBounds().download_stall_ms);
-  DownloadRun run(internet, *job.state, dialog, job.address);
+  DownloadRun run(internet, *job.state, dialog, job.address, job.language);
   const DownloadOutcome outcome = run.Run();
   Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
   return DownloadWorkerResult(outcome);

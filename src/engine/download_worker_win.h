@@ -16,6 +16,7 @@ struct DownloadJob {
   HWND dialog = nullptr;                 // receives the messages of worker_messages.h
   std::u16string address;                // the package's download address
   std::shared_ptr<DownloadState> state;  // the run's shared state
+  std::int32_t language = 0;             // ELanguage of the installer's own messages
 };
 
 // Runs the download on the calling thread: 0 after a completed or failed run,

@@ -27,7 +27,12 @@ void InstallRun::RemoveEarlierEditions() {
   RunAndWait(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart));
 }
 
-void InstallRun::Fail(std::u16string text) { ports_.dialog.ShowMessage(text); }
+void InstallRun::Fail(std::u16string text) {
+  // The page stops claiming that the installation goes on before the
+  // message asks the user to read why.
+  ports_.dialog.PostWorkFailed(kInstallWorkerPage);
+  ports_.dialog.ShowMessage(text);
+}
 
 InstallOutcome InstallRun::Run() {
   WorkerDialogPort& dialog = ports_.dialog;

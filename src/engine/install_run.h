@@ -6,7 +6,8 @@
 // when the installer succeeded (exit code 0, 3010 or 1641).
 //
 // A refused package, a package that does not start and an installer that fails
-// each show a message in the run's language and leave the wizard on page 4.
+// each post WM_WIZARD_WORK_FAILED, show a message in the run's language and
+// leave the wizard on page 4.
 #include <cstdint>
 #include <string>
 

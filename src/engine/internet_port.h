@@ -1,14 +1,16 @@
 #pragma once
 // The HTTP download as the download worker sees it. The calls mirror
 // InternetOpenW, InternetOpenUrlW, HttpQueryInfoW and InternetReadFile; closing
-// is destruction (the file before its session). Every failing call leaves the
-// system's description of its error in LastErrorText().
+// is destruction (the file before its session). Every failing call leaves its
+// error in LastError().
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "engine/system_error.h"
 
 namespace zantu {
 
@@ -59,9 +61,9 @@ class InternetPort {
   virtual ~InternetPort() = default;
   // Opens a session with the access type; nullptr on an error.
   [[nodiscard]] virtual std::unique_ptr<InternetSessionPort> OpenSession(InternetAccess access) = 0;
-  // The system's description of the latest failed call made through this port
-  // or the objects it made (at most 1,023 characters).
-  virtual std::u16string LastErrorText() = 0;
+  // The error of the latest failed call made through this port or the
+  // objects it made.
+  virtual SystemError LastError() = 0;
 };
 
 }  // namespace zantu

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "engine/system_error.h"
+
 namespace zantu {
 
 class PackageFilePort {
@@ -31,8 +33,8 @@ class PackageFilePort {
   // Deletes the held file (and whatever holds it) and lets go of it. False
   // when nothing is held or the file is still in use elsewhere.
   virtual bool Delete() = 0;
-  // The system's description of the latest failed call.
-  virtual std::u16string LastErrorText() = 0;
+  // The error of the latest failed call.
+  virtual SystemError LastError() = 0;
 };
 
 }  // namespace zantu

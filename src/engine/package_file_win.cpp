@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/download_error_text_win.h"
 #include "platform/number_text.h"
 #include "platform/win/handles_win.h"
+#include "platform/win/system_error_text_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -139,7 +139,10 @@ WinPackageFile::WinPackageFile() = default;
 // The package goes with its owner.
 WinPackageFile::~WinPackageFile() { Delete(); }
 
-void WinPackageFile::NoteLastError() { last_error_text_ = SystemErrorTextOrCode(GetLastError()); }
+void WinPackageFile::NoteLastError() {
+  const DWORD code = GetLastError();
+  last_error_ = {code, SystemErrorText(code)};
+}
 
 std::optional<std::u16string> WinPackageFile::CreatePackageFile(const std::u16string& prefix) {
   if (home_) Delete();

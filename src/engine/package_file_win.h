@@ -40,13 +40,13 @@ class WinPackageFile : public PackageFilePort {
   bool Write(std::span<const std::uint8_t> bytes) override;
   void EndWriting() override;
   bool Delete() override;
-  std::u16string LastErrorText() override { return last_error_text_; }
+  SystemError LastError() override { return last_error_; }
 
  private:
   void NoteLastError();
   struct Home;
   std::unique_ptr<Home> home_;
-  std::u16string last_error_text_;
+  SystemError last_error_;
 };
 
 // The shared state with the Win32 package file. The dialog keeps the pointer

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/download_error_text_win.h"
 #include "platform/win/internet_handles_win.h"
+#include "platform/win/system_error_text_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -20,13 +20,15 @@ static_assert(static_cast<DWORD>(InternetAccess::kDirect) == INTERNET_OPEN_TYPE_
 static_assert(internet_flags::kReload == INTERNET_FLAG_RELOAD);
 static_assert(internet_flags::kNoCacheWrite == INTERNET_FLAG_NO_CACHE_WRITE);
 static_assert(internet_flags::kTransferBinary == INTERNET_FLAG_TRANSFER_BINARY);
+static_assert(kInternetTimeoutCode == ERROR_INTERNET_TIMEOUT);
 
 // The context value given to every WinINet call.
 constexpr DWORD_PTR kContext = 1;
 
 // The text of a WinINet failure: the server's own response text for an
 // extended error, the description from wininet.dll's or the system's message
-// table otherwise (a broken connection reports a Winsock code).
+// table otherwise (a broken connection reports a Winsock code); empty when
+// there is none.
 std::u16string InternetErrorText(DWORD code) {
   if (code == ERROR_INTERNET_EXTENDED_ERROR) {
     DWORD detail = 0;
@@ -38,7 +40,7 @@ std::u16string InternetErrorText(DWORD code) {
       return FromWide(buffer.data(), length);
     }
   }
-  return SystemErrorTextOrCode(code, GetModuleHandleW(L"wininet.dll"));
+  return SystemErrorText(code, GetModuleHandleW(L"wininet.dll"));
 }
 
 std::optional<std::u16string> QueryHeader(HINTERNET request, DWORD info) {
@@ -161,7 +163,10 @@ class WinInternetSession : public InternetSessionPort {
 WinInternet::WinInternet(std::u16string agent, std::uint32_t stall_ms)
     : agent_(std::move(agent)), stall_ms_(stall_ms) {}
 
-void WinInternet::NoteLastError() { last_error_text_ = InternetErrorText(GetLastError()); }
+void WinInternet::NoteLastError() {
+  const DWORD code = GetLastError();
+  last_error_ = {code, InternetErrorText(code)};
+}
 
 std::unique_ptr<InternetSessionPort> WinInternet::OpenSession(InternetAccess access) {
   ScopedInternet session(InternetOpenW(Wide(agent_), static_cast<DWORD>(access), nullptr, nullptr, 0));

@@ -14,16 +14,16 @@ class WinInternet : public InternetPort {
   // bound) fails the call waiting for it with ERROR_INTERNET_TIMEOUT.
   WinInternet(std::u16string agent, std::uint32_t stall_ms);
   std::unique_ptr<InternetSessionPort> OpenSession(InternetAccess access) override;
-  std::u16string LastErrorText() override { return last_error_text_; }
+  SystemError LastError() override { return last_error_; }
 
-  // Records the text of the calling thread's last error (used by the session
-  // and file objects this port makes).
+  // Records the calling thread's last error and its text (used by the
+  // session and file objects this port makes).
   void NoteLastError();
 
  private:
   std::u16string agent_;
   std::uint32_t stall_ms_;
-  std::u16string last_error_text_;
+  SystemError last_error_;
 };
 
 }  // namespace zantu

@@ -22,6 +22,8 @@ class WorkerDialogPort {
   virtual void DisableNext() = 0;
   // WM_WIZARD_PAGE with the page, posted to the dialog.
   virtual void PostPage(std::int32_t page) = 0;
+  // WM_WIZARD_WORK_FAILED with the worker's page, posted to the dialog.
+  virtual void PostWorkFailed(std::int32_t page) = 0;
   // Shows the progress control 1003.
   virtual void ShowProgressBar() = 0;
   // A message box with the text, an exclamation icon and OK, captioned with

@@ -28,6 +28,10 @@ void WinWorkerDialog::PostPage(std::int32_t page) {
   PostMessageW(dialog_, WM_WIZARD_PAGE, static_cast<WPARAM>(page), 0);
 }
 
+void WinWorkerDialog::PostWorkFailed(std::int32_t page) {
+  PostMessageW(dialog_, WM_WIZARD_WORK_FAILED, static_cast<WPARAM>(page), 0);
+}
+
 void WinWorkerDialog::ShowProgressBar() { ShowWindow(GetDlgItem(dialog_, IDC_PROGRESS), SW_SHOW); }
 
 void WinWorkerDialog::ShowMessage(const std::u16string& text) {

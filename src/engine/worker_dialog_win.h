@@ -1,7 +1,7 @@
 #pragma once
 // WorkerDialogPort spoken as window messages to the wizard dialog's window:
-// progress messages sent to control 1003, WM_WIZARD_NEXT_BANNER and
-// WM_WIZARD_PAGE posted to the dialog, Next disabled with EnableWindow, the
+// progress messages sent to control 1003, WM_WIZARD_NEXT_BANNER,
+// WM_WIZARD_PAGE and WM_WIZARD_WORK_FAILED posted to the dialog, Next disabled with EnableWindow, the
 // folder read from edit 1014. It holds only the window handle, so a worker
 // may use it after the dialog object is gone (calls on a destroyed window do
 // nothing).
@@ -19,6 +19,7 @@ class WinWorkerDialog : public WorkerDialogPort {
   void RequestNextBanner() override;
   void DisableNext() override;
   void PostPage(std::int32_t page) override;
+  void PostWorkFailed(std::int32_t page) override;
   void ShowProgressBar() override;
   void ShowMessage(const std::u16string& text) override;
   std::u16string FolderText() override;

@@ -76,6 +76,11 @@ class AsLanguage_Manager {
 
   std::int32_t Get_Default_Language() const { return default_language_; }
   std::int32_t Get_Current_Language() const { return current_language_; }
+  // The language Get_Text answers in: the current one, or the default one
+  // while none is chosen. The installer's own texts follow it.
+  std::int32_t Text_Language() const {
+    return current_language_ != ELanguage_None ? current_language_ : default_language_;
+  }
 
  private:
   // The resources list, owning its elements: deletes them when it goes,

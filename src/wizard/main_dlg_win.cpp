@@ -87,6 +87,9 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
     case WM_WIZARD_INSTALL_ENDED:
       OfferWaysOut(true);
       return Answer(0);
+    case WM_WIZARD_WORK_FAILED:
+      ShowWorkFailed(static_cast<int>(wparam));
+      return Answer(0);
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return TRUE;
@@ -291,14 +294,15 @@ void CMainDlg::AddBanners(std::span<const PageBanner> banners) {
 }
 
 void CMainDlg::StartDownloadWorker() {
-  zantu::StartDownloadWorker({hwnd(), distribution_.package_address, download_state_});
+  zantu::StartDownloadWorker(
+      {hwnd(), distribution_.package_address, download_state_, language_manager_->Text_Language()});
 }
 
 void CMainDlg::StartInstallWorker() {
   InstallJob job;
   job.dialog = hwnd();
   job.state = download_state_;
-  job.language = language_manager_->Get_Current_Language();
+  job.language = language_manager_->Text_Language();
   job.running = installer_running_;
   // Leaving while an earlier edition is removed or the package installs could
   // leave no edition at all: the ways out wait for the worker's end.

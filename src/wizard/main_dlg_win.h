@@ -75,6 +75,9 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   // True while the installation worker runs: Cancel, the system close and the
   // close box then do nothing.
   bool InstallerRunning() const;
+  // The worker of the page (2 or 4) has failed: its status line says so, in
+  // the wizard's language (main_dlg_status_win.cpp).
+  void ShowWorkFailed(int page);
   void RunFinishStep();
   // From here on the ways out and the page buttons do nothing.
   void BeginFinishing();

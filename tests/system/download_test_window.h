@@ -2,8 +2,9 @@
 // A small stand-in for the wizard dialog, for the workers' system tests: a
 // top-level window with the progress control 1003, the Next button 1000 and
 // the folder edit 1014, which records every message a worker sends or posts
-// (PBM_SETRANGE32 and PBM_SETPOS at the progress control, WM_WIZARD_NEXT_BANNER
-// and WM_WIZARD_PAGE at the window), in the order its thread handles them.
+// (PBM_SETRANGE32 and PBM_SETPOS at the progress control, WM_WIZARD_NEXT_BANNER,
+// WM_WIZARD_PAGE and WM_WIZARD_WORK_FAILED at the window), in the order its
+// thread handles them.
 // A worker runs on its own thread against the real WinWorkerDialog while the
 // test's thread pumps messages and answers the worker's message boxes.
 #include <windows.h>
@@ -135,6 +136,10 @@ class WorkerTestWindow {
     }
     if (self != nullptr && message == WM_WIZARD_NEXT_BANNER) {
       self->events_.push_back({"banner", 0});
+      return 0;
+    }
+    if (self != nullptr && message == WM_WIZARD_WORK_FAILED) {
+      self->events_.push_back({"failed", static_cast<std::int64_t>(wparam)});
       return 0;
     }
     return DefWindowProcW(window, message, wparam, lparam);

@@ -15,6 +15,7 @@
 #include "engine/download_run.h"
 #include "engine/download_worker_win.h"
 #include "engine/package_file_win.h"
+#include "lang/lang_types.h"
 #include "platform/utf16.h"
 #include "platform/win/wide_win.h"
 #include "support/debug_output_monitor.h"
@@ -61,7 +62,7 @@ class DownloadWorkerTest : public ::testing::Test {
   }
 
   std::uint32_t RunDownload(const std::function<void()>& during = {}) {
-    DownloadJob job{window_.hwnd(), std::u16string(address_.begin(), address_.end()), state_};
+    DownloadJob job{window_.hwnd(), std::u16string(address_.begin(), address_.end()), state_, ELanguage_English};
     std::uint32_t result = 99;
     EXPECT_TRUE(window_.RunWorker([&job] { return DownloadWorker(job); }, &result, kWorkerTimeoutMs, during))
         << "the worker did not end";
@@ -182,6 +183,7 @@ TEST_P(DownloadFailureTest, BothAttemptsFailWithOneMessage) {
     EXPECT_FALSE(window_.message_texts[0].empty());
   }
   EXPECT_TRUE(window_.Values("page").empty());
+  EXPECT_EQ(window_.Values("failed"), std::vector<std::int64_t>{kDownloadWorkerPage});
   EXPECT_FALSE(state_->DownloadComplete());
 }
 
@@ -189,20 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadFailureTest,
     ::testing::Values(
         FailureCase{"NotFound", [](HttpConnection& c) { c.Send(HttpResponse(404, "Not Found", "<html>gone</html>")); },
-                    HttpStatusErrorText(404, u"Not Found")},
+                    HttpStatusErrorText(ELanguage_English, 404, u"Not Found")},
         // A reason phrase of any length reaches the message cut to 1,023 characters.
         FailureCase{"LongReasonPhrase",
                     [](HttpConnection& c) { c.Send(HttpResponse(404, std::string(5000, 'r'), "<html>gone</html>")); },
-                    CutMessageText(HttpStatusErrorText(404, std::u16string(5000, u'r')))},
+                    CutMessageText(HttpStatusErrorText(ELanguage_English, 404, std::u16string(5000, u'r')))},
         FailureCase{"ServerError",
                     [](HttpConnection& c) { c.Send(HttpResponse(500, "Internal Server Error", "oops")); },
-                    HttpStatusErrorText(500, u"Internal Server Error")},
+                    HttpStatusErrorText(ELanguage_English, 500, u"Internal Server Error")},
         FailureCase{"StopsEarly",
                     [](HttpConnection& c) { c.Send(Headers(2 * kBlock) + Body(2 * kBlock).substr(0, 300000)); },
-                    TruncatedBodyErrorText(300000, 2 * kBlock)},
+                    TruncatedBodyErrorText(ELanguage_English, 300000, 2 * kBlock)},
         FailureCase{"NoContentLength",
                     [](HttpConnection& c) { c.Send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + Body(5000)); },
-                    MissingLengthErrorText()},
+                    MissingLengthErrorText(ELanguage_English)},
         FailureCase{"ConnectionReset",
                     [](HttpConnection& c) {
                       c.Send(Headers(4 * kBlock) + Body(kBlock / 2));
@@ -291,7 +293,7 @@ TEST_P(DownloadStallTest, EachAttemptEndsAfterTheBoundThenTheMessage) {
   EXPECT_LE(took, 2 * kStallMs + kSlackMs);
   EXPECT_EQ(server_->request_count(), 2u);
   ASSERT_EQ(window_.message_texts.size(), 1u);
-  EXPECT_FALSE(window_.message_texts[0].empty());
+  EXPECT_EQ(window_.message_texts[0], ToWide(NoResponseErrorText(ELanguage_English)));
   EXPECT_TRUE(window_.Values("page").empty());
   EXPECT_FALSE(state_->DownloadComplete());
 }

@@ -284,6 +284,7 @@ TEST_F(InstallWorkerTest, FailingMsiShowsTheExitCodeAndNoPage5) {
   EXPECT_EQ(window_.message_texts,
             std::vector<std::wstring>{ToWide(InstallMessageText(InstallMessage::kInstallerFailed, kEnglish, 1603))});
   EXPECT_TRUE(window_.Values("page").empty());
+  EXPECT_EQ(window_.Values("failed"), std::vector<std::int64_t>{kInstallWorkerPage});
   EXPECT_TRUE(window_.ProgressVisible());
 }
 

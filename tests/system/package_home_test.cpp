@@ -137,7 +137,7 @@ class PackageHomeTest : public ::testing::Test {
 TEST_F(PackageHomeTest, TheHeldFileCannotBeRedirectedFromItsCreationOn) {
   WinPackageFile files;
   const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
-  ASSERT_TRUE(made) << Narrow(ToWide(files.LastErrorText()));
+  ASSERT_TRUE(made) << Narrow(ToWide(files.LastError().text));
   const std::wstring path = ToWide(*made);
   const std::wstring folder = FolderOf(path);
   EXPECT_NE(folder.find(L"\\ZANTU-"), std::wstring::npos) << Narrow(path);

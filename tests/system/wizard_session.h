@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "lang/lang_types.h"
+#include "lang/text_catalogue.h"
 #include "res/resource.h"
 #include "support/dialog_driver.h"
 #include "support/installer_state.h"
@@ -224,6 +226,17 @@ inline void SetText(HWND window, const std::wstring& text) {
 inline std::wstring BaseName(const std::wstring& path) {
   std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
   return name.substr(0, name.find_last_of(L'.'));
+}
+
+// The catalogue's text of a row (an ELang_Item or a control id) in the
+// language (ELanguage), as the wizard shows it; empty when there is none.
+inline std::wstring CatalogueText(DWORD language, int item) {
+  for (const ALang_Resource& resource : TextCatalogue()) {
+    if (static_cast<DWORD>(resource.language) != language) continue;
+    for (int row = 0; row < kLangTextRowCount; ++row)
+      if (resource.rows[row].item == item) return reinterpret_cast<const wchar_t*>(resource.rows[row].text);
+  }
+  return {};
 }
 
 // The system close command as the window manager or Alt+F4 sends it.

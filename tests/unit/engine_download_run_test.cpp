@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fakes/fake_internet.h"
 #include "fakes/fake_package_files.h"
 #include "fakes/fake_worker_dialog.h"
+#include "lang/lang_types.h"
 
 namespace zantu {
 namespace {
@@ -37,8 +39,8 @@ class DownloadRunTest : public ::testing::Test {
     state_ = std::make_unique<DownloadState>(std::move(files));
   }
 
-  DownloadOutcome Run(std::u16string address = kAddress) {
-    DownloadRun run(internet_, *state_, dialog_, std::move(address));
+  DownloadOutcome Run(std::u16string address = kAddress, std::int32_t language = ELanguage_English) {
+    DownloadRun run(internet_, *state_, dialog_, std::move(address), language);
     const DownloadOutcome outcome = run.Run();
     error_ = run.ErrorText();
     return outcome;
@@ -144,6 +146,7 @@ TEST_P(DownloadInternetErrorTest, RetriesDirectlyThenSucceeds) {
   EXPECT_EQ(Run(), DownloadOutcome::kCompleted);
   EXPECT_EQ(internet_.accesses, (std::vector<InternetAccess>{InternetAccess::kPreconfigured, InternetAccess::kDirect}));
   EXPECT_TRUE(dialog_.messages.empty());
+  EXPECT_TRUE(dialog_.Only("failed").empty());
   EXPECT_EQ(dialog_.events.back(), "page 3");
   EXPECT_TRUE(PackageIsBody(5000));  // the retry truncated whatever the first attempt wrote
   EXPECT_TRUE(state_->DownloadComplete());
@@ -159,6 +162,10 @@ TEST_P(DownloadInternetErrorTest, FailsWithTheRetrysTextWhenBothAttemptsFail) {
   ASSERT_EQ(dialog_.messages.size(), 1u);
   EXPECT_EQ(dialog_.messages[0], GetParam().text);
   EXPECT_EQ(error_, GetParam().text);
+  // The page is told first, then the message shows.
+  ASSERT_GE(dialog_.events.size(), 2u);
+  EXPECT_EQ(dialog_.events[dialog_.events.size() - 2], "failed 2");
+  EXPECT_EQ(dialog_.events.back(), "message");
   EXPECT_TRUE(dialog_.Only("page").empty());
   EXPECT_FALSE(state_->DownloadComplete());
   EXPECT_FALSE(files_->IsWriting());
@@ -231,6 +238,7 @@ TEST_F(DownloadRunTest, AddressesThatAreNotHttpOrHttpsFailAtOnce) {
   EXPECT_TRUE(internet_.accesses.empty());
   ASSERT_EQ(dialog_.messages.size(), 1u);
   EXPECT_EQ(dialog_.messages[0], u"The download address is not an http:// or https:// address.");
+  EXPECT_EQ(dialog_.Only("failed"), std::vector<std::string>{"failed 2"});
   EXPECT_TRUE(dialog_.Only("page").empty());
   EXPECT_FALSE(state_->DownloadComplete());
 }
@@ -282,6 +290,7 @@ TEST_F(DownloadRunTest, CancelStopsBeforeWritingTheBlockAndLeavesTheFileToTheCan
   EXPECT_EQ(Run(), DownloadOutcome::kStopped);
   EXPECT_EQ(DownloadWorkerResult(DownloadOutcome::kStopped), 1u);
   EXPECT_TRUE(dialog_.Only("page").empty());
+  EXPECT_TRUE(dialog_.Only("failed").empty());
   EXPECT_TRUE(dialog_.messages.empty());
   EXPECT_EQ(dialog_.Only("pos ").back(), "pos 786432");
   EXPECT_EQ(Package()->size(), 3 * kDownloadBlockSize);
@@ -383,6 +392,81 @@ TEST_F(DownloadRunTest, SecondDownloadOfTheRunReusesThePathAndIsIncompleteWhileI
   EXPECT_EQ(files_->temp_files_made, 1);
   state_->DiscardIncompletePackage();
   EXPECT_EQ(Package(), nullptr);
+}
+
+// The failures the installer words itself are told in the run's language;
+// what the system says stays the system's. Both attempts meet the failure.
+struct WordedFailureCase {
+  const char* name;
+  FakeResponse response;
+  std::optional<SystemError> system_error;
+  std::u16string (*expected)(std::int32_t language);
+};
+
+class DownloadFailureLanguageTest : public DownloadRunTest, public ::testing::WithParamInterface<WordedFailureCase> {};
+
+TEST_P(DownloadFailureLanguageTest, OwnTextsFollowTheLanguage) {
+  const std::u16string english = GetParam().expected(ELanguage_English);
+  for (const std::int32_t language :
+       {ELanguage_English, ELanguage_French, ELanguage_German, ELanguage_Spanish, ELanguage_Italian}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    dialog_.messages.clear();
+    internet_.accesses.clear();
+    internet_.failure_error = GetParam().system_error;
+    internet_.scripts = {GetParam().response, GetParam().response};
+    EXPECT_EQ(Run(kAddress, language), DownloadOutcome::kFailed);
+    ASSERT_EQ(dialog_.messages.size(), 1u);
+    EXPECT_EQ(dialog_.messages[0], GetParam().expected(language));
+    if (language != ELanguage_English) EXPECT_NE(dialog_.messages[0], english) << "not translated";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadFailureLanguageTest,
+    ::testing::Values(
+        WordedFailureCase{"NotFound",
+                          With(Body(10),
+                               [](FakeResponse& r) {
+                                 r.status = 404;
+                                 r.status_text = u"Not Found";
+                               }),
+                          std::nullopt,
+                          [](std::int32_t language) { return HttpStatusErrorText(language, 404, u"Not Found"); }},
+        WordedFailureCase{"CutShort", With(Body(1000), [](FakeResponse& r) { r.content_length = u"4000"; }),
+                          std::nullopt,
+                          [](std::int32_t language) { return TruncatedBodyErrorText(language, 1000, 4000); }},
+        WordedFailureCase{"NoLength", With(Body(10), [](FakeResponse& r) { r.content_length.reset(); }), std::nullopt,
+                          &MissingLengthErrorText},
+        // The stall bound met: the system would only say that it timed out.
+        WordedFailureCase{"Stalled", With(Body(10), [](FakeResponse& r) { r.open_fails = true; }),
+                          SystemError{kInternetTimeoutCode, u"The operation timed out"}, &NoResponseErrorText},
+        WordedFailureCase{"NoSystemText", With(Body(10), [](FakeResponse& r) { r.open_fails = true; }),
+                          SystemError{12345, u""},
+                          [](std::int32_t language) { return UnknownErrorText(language, 12345); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DownloadRunTest, TheSystemsOwnTextStaysInEveryLanguage) {
+  FakeResponse unreachable = Body(10);
+  unreachable.open_fails = true;
+  internet_.failure_error = SystemError{12029, u"The attempt to connect to the server failed."};
+  internet_.scripts = {unreachable, unreachable};
+  EXPECT_EQ(Run(kAddress, ELanguage_French), DownloadOutcome::kFailed);
+  EXPECT_EQ(dialog_.messages, std::vector<std::u16string>{u"The attempt to connect to the server failed."});
+
+  dialog_.messages.clear();
+  internet_.accesses.clear();
+  internet_.failure_error.reset();
+  files_->write_fails_at = 10;
+  files_->failure_error = SystemError{112, u"Disk full."};
+  internet_.scripts = {Body(5 * kDownloadBlockSize)};
+  EXPECT_EQ(Run(kAddress, ELanguage_Italian), DownloadOutcome::kFailed);
+  EXPECT_EQ(dialog_.messages, std::vector<std::u16string>{u"Disk full."});
+}
+
+TEST_F(DownloadRunTest, TheUnusableAddressIsToldInTheLanguage) {
+  EXPECT_EQ(Run(u"ftp://download.example/p.msi", ELanguage_German), DownloadOutcome::kFailed);
+  EXPECT_EQ(dialog_.messages, std::vector<std::u16string>{UnsupportedAddressErrorText(ELanguage_German)});
+  EXPECT_NE(dialog_.messages[0], UnsupportedAddressErrorText(ELanguage_English));
 }
 
 }  // namespace

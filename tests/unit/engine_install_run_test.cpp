@@ -162,7 +162,7 @@ TEST_F(InstallRunTest, RefusedPackagesRemoveAndStartNothing) {
     EXPECT_EQ(outcome, InstallOutcome::kRefused);
     EXPECT_EQ(InstallWorkerResult(outcome), 1u);
     EXPECT_TRUE(fake_.started.empty());
-    EXPECT_EQ(dialog_.events, (std::vector<std::string>{"banner", "message"}));
+    EXPECT_EQ(dialog_.events, (std::vector<std::string>{"banner", "failed 4", "message"}));
     EXPECT_EQ(dialog_.messages, std::vector<std::u16string>{InstallMessageText(InstallMessage::kPackageRefused, 2)});
   }
 }
@@ -170,7 +170,7 @@ TEST_F(InstallRunTest, RefusedPackagesRemoveAndStartNothing) {
 TEST_F(InstallRunTest, InstallerThatDoesNotStartShowsAMessageAndNoPage) {
   fake_.unstartable.insert(u"\"" + std::u16string(kPackage) + u"\" /S");
   EXPECT_EQ(Run(u"ZANTU PC Utilities", 4), InstallOutcome::kNotStarted);
-  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"banner", "message"}));
+  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"banner", "failed 4", "message"}));
   EXPECT_EQ(dialog_.messages, std::vector<std::u16string>{InstallMessageText(InstallMessage::kCannotStart, 4)});
 }
 
@@ -197,6 +197,7 @@ TEST_F(InstallRunTest, OnlySuccessExitCodesLeadToPage5) {
       EXPECT_EQ(outcome, InstallOutcome::kDone);
       EXPECT_EQ(dialog_.events.back(), "page 5");
       EXPECT_TRUE(dialog_.messages.empty());
+      EXPECT_TRUE(dialog_.Only("failed").empty());
     } else {
       EXPECT_EQ(outcome, InstallOutcome::kFailed);
       EXPECT_EQ(InstallWorkerResult(outcome), 1u);
@@ -206,6 +207,7 @@ TEST_F(InstallRunTest, OnlySuccessExitCodesLeadToPage5) {
       EXPECT_EQ(dialog_.messages[0],
                 InstallMessageText(InstallMessage::kInstallerFailed, 5, c.code.value_or(0xFFFFFFFFu)));
       EXPECT_EQ(dialog_.events.back(), "message");
+      EXPECT_EQ(dialog_.Only("failed"), std::vector<std::string>{"failed 4"});
     }
   }
 }

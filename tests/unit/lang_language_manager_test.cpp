@@ -159,6 +159,7 @@ TEST(AsLanguageManagerTest, WithoutAStoredLanguageAnswersInEnglish) {
   AsLanguage_Manager manager(registry);
   EXPECT_EQ(Text(manager.Get_Text(ELI_Exit_Caption)), u"Close Window");
   EXPECT_EQ(Text(manager.Get_Language_Code()), u"en");
+  EXPECT_EQ(manager.Text_Language(), ELanguage_English);
 }
 
 TEST(AsLanguageManagerTest, AStoredGermanAnswersInGermanBeforeAnySwitch) {
@@ -167,6 +168,9 @@ TEST(AsLanguageManagerTest, AStoredGermanAnswersInGermanBeforeAnySwitch) {
   AsLanguage_Manager manager(registry);
   EXPECT_EQ(Text(manager.Get_Text(ELI_Exit_Caption)), u"Fenster schlie\u00DFen");
   EXPECT_EQ(Text(manager.Get_Language_Code()), u"de");
+  EXPECT_EQ(manager.Text_Language(), ELanguage_German);
+  manager.Switch_Language(ELanguage_Italian);
+  EXPECT_EQ(manager.Text_Language(), ELanguage_Italian);
 }
 
 TEST(AsLanguageManagerTest, GetTextOfRowZeroIsEmpty) {

@@ -41,7 +41,10 @@ class FakeInternet : public InternetPort {
   std::vector<std::uint32_t> url_flags;
   std::vector<std::u16string> addresses;
   int zero_buffer_violations = 0;  // reads whose buffer did not start zero-filled in an attempt
-  std::u16string error_text;
+  // The error of the latest failure: "system text: <where>" with code 1,
+  // unless every failure is to report `failure_error`.
+  SystemError error;
+  std::optional<SystemError> failure_error;
 
   std::unique_ptr<InternetSessionPort> OpenSession(InternetAccess access) override {
     accesses.push_back(access);
@@ -49,12 +52,15 @@ class FakeInternet : public InternetPort {
     if (index >= scripts.size() || scripts[index].session_fails) return Failed<InternetSessionPort>(u"session");
     return std::make_unique<Session>(*this, scripts[index]);
   }
-  std::u16string LastErrorText() override { return error_text; }
+  SystemError LastError() override { return error; }
 
  private:
+  void NoteFailure(const std::u16string& where) {
+    error = failure_error.value_or(SystemError{1, u"system text: " + where});
+  }
   template <typename T>
   std::unique_ptr<T> Failed(const std::u16string& where) {
-    error_text = u"system text: " + where;
+    NoteFailure(where);
     return nullptr;
   }
 
@@ -63,7 +69,7 @@ class FakeInternet : public InternetPort {
     File(FakeInternet& owner, const FakeResponse& r) : owner_(owner), r_(r) {}
     std::optional<std::uint32_t> StatusCode() override {
       if (r_.status_fails) {
-        owner_.error_text = u"system text: status";
+        owner_.NoteFailure(u"status");
         return std::nullopt;
       }
       return r_.status;
@@ -78,7 +84,7 @@ class FakeInternet : public InternetPort {
           ++owner_.zero_buffer_violations;
       }
       if (r_.read_fails_at && delivered_ >= *r_.read_fails_at) {
-        owner_.error_text = u"system text: read";
+        owner_.NoteFailure(u"read");
         return std::nullopt;
       }
       std::uint64_t n = std::min<std::uint64_t>(buffer.size(), r_.body_size - delivered_);

@@ -55,16 +55,19 @@ class FakePackageFiles : public PackageFilePort {
     held_.reset();
     return true;
   }
-  std::u16string LastErrorText() override { return error_text; }
+  SystemError LastError() override { return error; }
 
   bool Exists(const std::u16string& path) const { return files.count(path) != 0; }
 
-  std::u16string error_text;
+  // The error of the latest failure: "system text: <what>" with code 1,
+  // unless every failure is to report `failure_error`.
+  SystemError error;
+  std::optional<SystemError> failure_error;
 
  private:
   template <typename T>
   T Fail(const std::u16string& what, T value) {
-    error_text = u"system text: " + what;
+    error = failure_error.value_or(SystemError{1, u"system text: " + what});
     return value;
   }
   std::optional<std::u16string> held_;

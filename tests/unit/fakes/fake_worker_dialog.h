@@ -17,6 +17,7 @@ class FakeWorkerDialog : public WorkerDialogPort {
   void RequestNextBanner() override { events.push_back("banner"); }
   void DisableNext() override { events.push_back("disable-next"); }
   void PostPage(std::int32_t page) override { events.push_back("page " + std::to_string(page)); }
+  void PostWorkFailed(std::int32_t page) override { events.push_back("failed " + std::to_string(page)); }
   void ShowProgressBar() override { events.push_back("show-progress"); }
   void ShowMessage(const std::u16string& text) override {
     events.push_back("message");
