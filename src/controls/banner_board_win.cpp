@@ -1,6 +1,7 @@
 #include "controls/banner_board_win.h"
 
 #include "controls/geometry_win.h"
+#include "controls/parent_background_win.h"
 
 namespace zantu {
 namespace {
@@ -49,11 +50,13 @@ bool BannerBoard::AddBoardItem(int picture_id, std::u16string_view title, std::u
 void BannerBoard::RemoveAllBoardItems() {
   items_.clear();
   fade_.Clear();
+  ++fade_number_;
 }
 
 void BannerBoard::ShowNextBoardItem() {
   // Without a window no timer could end the fade.
   if (!hwnd() || !fade_.Begin(items_.size())) return;
+  ++fade_number_;
   fade_timer_ = SetTimer(hwnd(), kFadeTimer, static_cast<UINT>(fade_interval_), nullptr);
   // The parent repaints the board's area at once, so the old banner goes.
   HWND parent = GetParent(hwnd());
@@ -71,11 +74,47 @@ void BannerBoard::OnFadeTimer() {
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void BannerBoard::Paint(HDC dc) {
+void BannerBoard::Paint(HDC dc, bool printed) {
   GetClientRect(hwnd(), &client_);
   const auto current = fade_.current();
-  if (!current || *current >= items_.size()) return;
+  if (!current || *current >= items_.size()) {
+    if (!printed) frame_step_.reset();
+    return;
+  }
   BoardItem& item = *items_[*current];
+  if (printed) {
+    DrawItem(dc, item);
+    return;
+  }
+  const int width = client_.right - client_.left;
+  const int height = client_.bottom - client_.top;
+  if (!UpdateFrame(dc, item, width, height)) {
+    frame_step_.reset();
+    DrawItem(dc, item);
+    return;
+  }
+  BitBlt(dc, 0, 0, width, height, frame_.Prepare(dc, width, height), 0, 0, SRCCOPY);
+}
+
+bool BannerBoard::UpdateFrame(HDC dc, BoardItem& item, int width, int height) {
+  const bool same_size = frame_size_.cx == width && frame_size_.cy == height;
+  HDC frame = frame_.Prepare(dc, width, height);
+  if (!frame) return false;
+  const FrameStep step{fade_number_, fade_.transparency()};
+  if (frame_step_ && same_size && *frame_step_ == step) return true;
+  if (!frame_step_ || !same_size || frame_step_->fade != step.fade) {
+    // A new banner starts over what the dialog shows behind the board, which
+    // is what the screen holds there now (ShowNextBoardItem has had it
+    // repainted); without a parent that erases, the screen is copied.
+    if (!PaintParentBackground(hwnd(), frame)) BitBlt(frame, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+  }
+  DrawItem(frame, item);
+  frame_step_ = step;
+  frame_size_ = {width, height};
+  return true;
+}
+
+void BannerBoard::DrawItem(HDC dc, BoardItem& item) {
   item.picture.DrawFaded(0, 0, dc, fade_.transparency());
   DrawTexts(dc, item);
 }
@@ -99,7 +138,8 @@ void BannerBoard::DrawTexts(HDC dc, const BoardItem& item) {
 }
 
 LRESULT BannerBoard::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (PaintMessage(message, wparam, [this](HDC dc) { Paint(dc); })) return 0;
+  const bool printed = message == WM_PRINTCLIENT || (message == WM_PAINT && wparam);
+  if (PaintMessage(message, wparam, [this, printed](HDC dc) { Paint(dc, printed); })) return 0;
   switch (message) {
     case WM_TIMER: {
       const LRESULT result = DefaultProc(message, wparam, lparam);

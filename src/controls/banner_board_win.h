@@ -3,14 +3,22 @@
 // title and two texts to its right) and fades each new one in. Attach it to
 // the template's banner static. All calls on the user-interface thread: the
 // workers ask the dialog to call ShowNextBoardItem.
+//
+// Each step of a fade is drawn over the step before it, the first over what
+// the dialog shows behind the board. The board keeps the frame it last drew
+// and copies it when it is repainted without a new step, so that its
+// partly transparent picture and its smoothed texts are never drawn over
+// themselves. Printed (WM_PRINTCLIENT), it draws the current step alone.
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "controls/banner_state.h"
+#include "controls/mem_dc_win.h"
 #include "controls/smart_bitmap_win.h"
 #include "platform/win/gdi_handles_win.h"
 #include "platform/win/subclassed_window_win.h"
@@ -42,7 +50,10 @@ class BannerBoard : public SubclassedWindow {
   // Moves to the next banner and fades it in; dropped while a fade runs.
   void ShowNextBoardItem();
 
-  void set_text_top_offset(int offset) { text_top_offset_ = offset; }
+  void set_text_top_offset(int offset) {
+    text_top_offset_ = offset;
+    frame_step_.reset();
+  }
   int text_top_offset() const { return text_top_offset_; }
 
   const BannerFade& fade() const { return fade_; }
@@ -52,7 +63,12 @@ class BannerBoard : public SubclassedWindow {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void Paint(HDC dc);
+  // On the screen from the kept frame; printed into a context of the
+  // caller's (WM_PRINTCLIENT), the current step alone over what it holds.
+  void Paint(HDC dc, bool printed);
+  // Brings the kept frame to the current step; false when it cannot be kept.
+  bool UpdateFrame(HDC dc, BoardItem& item, int width, int height);
+  void DrawItem(HDC dc, BoardItem& item);
   void DrawTexts(HDC dc, const BoardItem& item);
   void OnFadeTimer();
 
@@ -65,6 +81,18 @@ class BannerBoard : public SubclassedWindow {
   ScopedFont first_text_font_;
   ScopedFont second_text_font_;
   ScopedFont title_font_;
+
+  // The fade (counted by ShowNextBoardItem and RemoveAllBoardItems) and the
+  // transparency of the frame kept in frame_; none while nothing is kept.
+  struct FrameStep {
+    unsigned fade = 0;
+    int transparency = 0;
+    friend bool operator==(const FrameStep&, const FrameStep&) = default;
+  };
+  unsigned fade_number_ = 0;
+  OffscreenSurface frame_;
+  std::optional<FrameStep> frame_step_;
+  SIZE frame_size_{};
 };
 
 }  // namespace zantu

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/geometry_win.h"
+#include "controls/parent_background_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -122,7 +123,17 @@ void PngButton::DrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 void PngButton::DrawButtonImage(HDC dc, const RECT&, UINT) {
-  if (SmartBitmap* image = CurrentImage()) image->DrawAt(0, 0, dc);
+  SmartBitmap* image = CurrentImage();
+  if (!image) return;
+  RestoreWhatLiesUnder(dc, *image);
+  image->DrawAt(0, 0, dc);
+}
+
+void PngButton::RestoreWhatLiesUnder(HDC dc, const SmartBitmap& picture) {
+  // The button erases nothing itself, so an opaque picture simply covers
+  // its last drawing; a translucent one would blend with it and grow
+  // lighter or darker on every repaint.
+  if (picture.HasAlpha()) (void)PaintParentBackground(hwnd(), dc);
 }
 
 void PngButton::DrawButtonText(HDC dc, const RECT& rect, UINT item_state) {

@@ -66,6 +66,9 @@ class PngButton : public SubclassedWindow {
   SmartBitmap* CurrentImage();
   // Invalidates the parent behind the button when repaint_parent is set.
   void RepaintParentBehind();
+  // Before a partly transparent picture is drawn: what the parent shows
+  // behind the button, so the picture never blends with its last drawing.
+  void RestoreWhatLiesUnder(HDC dc, const SmartBitmap& picture);
 
   SmartBitmap normal_;
   SmartBitmap hover_;

@@ -195,6 +195,13 @@ bool SmartBitmap::IsEmpty() const {
   return !image_;
 }
 
+bool SmartBitmap::HasAlpha() const {
+  if (IsEmpty()) return false;
+  if (PrepareGdiForm()) return gdi_form_alpha_;
+  Gdiplus::PixelFormat format = 0;
+  return gp::GdipGetImagePixelFormat(image_.get(), &format) == Gdiplus::Ok && (format & PixelFormatAlpha) != 0;
+}
+
 int SmartBitmap::Width() const {
   DecodeWaiting();
   return width_;

@@ -70,6 +70,9 @@ class SmartBitmap {
 
   // These decode bytes still waiting.
   bool IsEmpty() const;
+  // True when the picture has an alpha channel: drawn, it blends with what
+  // lies under it, so drawing it over itself changes the look.
+  bool HasAlpha() const;
   // The picture's size; 0 when empty.
   int Width() const;
   int Height() const;

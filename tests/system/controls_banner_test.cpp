@@ -163,5 +163,27 @@ TEST_F(TitleOnly, TextTopOffsetMovesAllTexts) {
   EXPECT_EQ(TopRowOf(moved, kGrey, 0) - TopRowOf(plain, kGrey, 0), 5);
 }
 
+// What the board's window shows, as drawn on the screen.
+void ReadWindow(HWND window, Canvas& canvas) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  HDC dc = GetDC(window);
+  BitBlt(canvas.dc(), 0, 0, canvas.width(), canvas.height(), dc, 0, 0, SRCCOPY);
+  ReleaseDC(window, dc);
+  GdiFlush();
+}
+
+// On the screen the board repaints from the frame it keeps; a changed
+// setting is not hidden behind it.
+TEST_F(TitleOnly, OnTheScreenTheTextTopOffsetMovesTheTextsToo) {
+  Show(u"Title", u"", u"");
+  Canvas plain(kWidth, kHeight, kHostBackground);
+  ReadWindow(window_, plain);
+  board_.set_text_top_offset(5);
+  Canvas moved(kWidth, kHeight, kHostBackground);
+  ReadWindow(window_, moved);
+  ASSERT_GE(TopRowOf(plain, kGrey, 0), 0);
+  EXPECT_EQ(TopRowOf(moved, kGrey, 0) - TopRowOf(plain, kGrey, 0), 5);
+}
+
 }  // namespace
 }  // namespace zantu::controls_test
