@@ -163,9 +163,10 @@ TEST_F(TitleOnly, TextTopOffsetMovesAllTexts) {
   EXPECT_EQ(TopRowOf(moved, kGrey, 0) - TopRowOf(plain, kGrey, 0), 5);
 }
 
-// What the board's window shows, as drawn on the screen.
-void ReadWindow(HWND window, Canvas& canvas) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+// What the board's window shows, as drawn on the screen; repainted first
+// unless told otherwise.
+void ReadWindow(HWND window, Canvas& canvas, bool repaint_first = true) {
+  if (repaint_first) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   HDC dc = GetDC(window);
   BitBlt(canvas.dc(), 0, 0, canvas.width(), canvas.height(), dc, 0, 0, SRCCOPY);
   ReleaseDC(window, dc);
@@ -183,6 +184,49 @@ TEST_F(TitleOnly, OnTheScreenTheTextTopOffsetMovesTheTextsToo) {
   ReadWindow(window_, moved);
   ASSERT_GE(TopRowOf(plain, kGrey, 0), 0);
   EXPECT_EQ(TopRowOf(moved, kGrey, 0) - TopRowOf(plain, kGrey, 0), 5);
+}
+
+// The frames of a fade as the screen shows them, each step made by hand:
+// the first as ShowNextBoardItem leaves it, then one per step of timer 1001;
+// `repaints` repaints of the board alone after each. A paint still pending is
+// made first, as the message loop makes it before the next timer message.
+std::vector<std::vector<COLORREF>> FadeFrames(BannerBoard& board, HWND window, int repaints) {
+  std::vector<std::vector<COLORREF>> frames;
+  const auto look = [&] {
+    Canvas canvas(kWidth, kHeight, kHostBackground);
+    UpdateWindow(window);
+    for (int i = 0; i < repaints; ++i) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ReadWindow(window, canvas, /*repaint_first=*/false);
+    frames.push_back(canvas.Pixels());
+  };
+  board.ShowNextBoardItem();
+  look();
+  while (!board.fade().ready()) {
+    SendMessageW(window, WM_TIMER, BannerBoard::kFadeTimer, 0);
+    look();
+  }
+  return frames;
+}
+
+// Each step of a fade is drawn over the one before it; repainting the board
+// between the steps or after the last changes none of them. The picture is
+// partly transparent and the texts are smoothed, so a picture or a text drawn
+// over itself would show.
+TEST_F(BannerTest, TheFadesFramesDoNotDependOnRepaints) {
+  const PngModule translucent{{{kFirstPicture, SolidPng(113, 80, 0x80C04020u)}}};
+  const auto add = [&] {
+    board_.RemoveAllBoardItems();
+    const UseResourceModule use(translucent.get());
+    ASSERT_TRUE(board_.AddBoardItem(kFirstPicture, u"SCAN REGISTRY && HARD DRIVES", u"First", u"Second\r\ntext"));
+  };
+  add();
+  const auto plain = FadeFrames(board_, window_, 0);
+  add();
+  const auto repainted = FadeFrames(board_, window_, 3);
+  ASSERT_EQ(plain.size(), 6u) << "invisible, 90, 80, 70, 60, opaque";
+  ASSERT_EQ(repainted.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_TRUE(plain[i] == repainted[i]) << "frame " << i;
+  EXPECT_NE(plain.front(), plain.back());
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ namespace {
 constexpr int kRepaints = 50;
 
 enum class Repaint {
-  kItself,            // the control alone, without erasing (as a hover change does)
-  kItselfErasing,     // the control alone, erasing (as a press does)
-  kDisabledEnabled,   // disabled, then enabled again (as the installation page does)
-  kWithTheDialog,     // the dialog's area behind it, erased, with the control (a window that went away)
+  kItself,           // the control alone, without erasing (as a hover change does)
+  kItselfErasing,    // the control alone, erasing (as a press does)
+  kDisabledEnabled,  // disabled, then enabled again (as the installation page does)
+  kWithTheDialog,    // the dialog's area behind it, erased, with the control (a window that went away)
 };
 
 struct RepaintCase {
@@ -136,17 +136,15 @@ TEST_P(RepaintLookTest, TheControlLooksAsAtItsFirstPaint) {
                 << " repaints";
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, RepaintLookTest,
-                         ::testing::Values(RepaintCase{"CloseBoxItself", 1, IDC_CLOSE_BOX, Repaint::kItself},
-                                           RepaintCase{"CloseBoxErasing", 1, IDC_CLOSE_BOX, Repaint::kItselfErasing},
-                                           RepaintCase{"CloseBoxDisabledEnabled", 1, IDC_CLOSE_BOX,
-                                                       Repaint::kDisabledEnabled},
-                                           RepaintCase{"CloseBoxWithTheDialog", 1, IDC_CLOSE_BOX,
-                                                       Repaint::kWithTheDialog},
-                                           RepaintCase{"BannerItself", 2, IDC_BANNER, Repaint::kItself},
-                                           RepaintCase{"BannerWithTheDialog", 2, IDC_BANNER,
-                                                       Repaint::kWithTheDialog}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, RepaintLookTest,
+    ::testing::Values(RepaintCase{"CloseBoxItself", 1, IDC_CLOSE_BOX, Repaint::kItself},
+                      RepaintCase{"CloseBoxErasing", 1, IDC_CLOSE_BOX, Repaint::kItselfErasing},
+                      RepaintCase{"CloseBoxDisabledEnabled", 1, IDC_CLOSE_BOX, Repaint::kDisabledEnabled},
+                      RepaintCase{"CloseBoxWithTheDialog", 1, IDC_CLOSE_BOX, Repaint::kWithTheDialog},
+                      RepaintCase{"BannerItself", 2, IDC_BANNER, Repaint::kItself},
+                      RepaintCase{"BannerWithTheDialog", 2, IDC_BANNER, Repaint::kWithTheDialog}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zantu::systest::skin

@@ -93,7 +93,8 @@ void CheckStatusLine(HWND dialog, const WalkLanguage& language, FailedWork work)
   EXPECT_FALSE(ControlEnabled(dialog, IDC_NEXT));
   EXPECT_FALSE(ControlEnabled(dialog, IDC_BACK));
   // Cancel is offered again once the worker has ended.
-  EXPECT_TRUE(WaitUntil([&] { return ControlVisible(dialog, IDC_CANCEL_BUTTON) && ControlEnabled(dialog, IDC_CANCEL_BUTTON); }));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ControlVisible(dialog, IDC_CANCEL_BUTTON) && ControlEnabled(dialog, IDC_CANCEL_BUTTON); }));
   TextMeasure measure;
   if (const std::optional<Misfit> misfit = MisfitOf(GetDlgItem(dialog, label), measure))
     ADD_FAILURE() << Describe(*misfit);
@@ -114,9 +115,9 @@ class DownloadFailureLanguageTest : public ::testing::TestWithParam<FailureCase>
 TEST_P(DownloadFailureLanguageTest, TheMessageAndThenTheStatusLineAreInTheLanguage) {
   const FailureCase& c = GetParam();
   const std::unique_ptr<LoopbackServer> server = ServerFor(c.failure);
-  const std::string address =
-      server ? server->BaseUrl() + wizard::kPackageTarget
-             : "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + wizard::kPackageTarget;
+  const std::string address = server
+                                  ? server->BaseUrl() + wizard::kPackageTarget
+                                  : "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + wizard::kPackageTarget;
   const std::string name = NameOf(c);
   WizardRun run(L"failure_language_" + std::wstring(name.begin(), name.end()));
   HWND dialog = run.Start(std::wstring(address.begin(), address.end()), {c.language->number});

@@ -12,9 +12,9 @@ namespace {
 
 // Every text of the download's own in one language, its arguments filled in.
 std::vector<std::u16string> AllTexts(std::int32_t language) {
-  return {HttpStatusErrorText(language, 404, u""),          HttpStatusErrorText(language, 404, u"Not Found"),
-          MissingLengthErrorText(language),                 TruncatedBodyErrorText(language, 1000, 4000),
-          UnsupportedAddressErrorText(language),            NoResponseErrorText(language),
+  return {HttpStatusErrorText(language, 404, u""), HttpStatusErrorText(language, 404, u"Not Found"),
+          MissingLengthErrorText(language),        TruncatedBodyErrorText(language, 1000, 4000),
+          UnsupportedAddressErrorText(language),   NoResponseErrorText(language),
           UnknownErrorText(language, 12345)};
 }
 
@@ -30,7 +30,8 @@ TEST(DownloadMessages, EachLanguageHasItsOwnTexts) {
 
 TEST(DownloadMessages, UnknownLanguageIsEnglishAndTheFiguresAreShown) {
   for (const std::int32_t language : {0, 6, -1}) EXPECT_EQ(AllTexts(language), AllTexts(1));
-  EXPECT_EQ(HttpStatusErrorText(1, 404, u"Not Found"), u"The download server answered with HTTP status 404 (Not Found).");
+  EXPECT_EQ(HttpStatusErrorText(1, 404, u"Not Found"),
+            u"The download server answered with HTTP status 404 (Not Found).");
   EXPECT_EQ(HttpStatusErrorText(1, 302, u""), u"The download server answered with HTTP status 302.");
   EXPECT_EQ(TruncatedBodyErrorText(1, 1000, 4000),
             u"The connection to the download server ended after 1000 of 4000 bytes of the package.");

@@ -27,7 +27,8 @@ TEST(FailureStatus, EachLanguageSaysItInItsOwnWordsAndNamesTheButton) {
       EXPECT_TRUE(all.insert(text).second) << "language " << language << " repeats a text";
     }
   }
-  EXPECT_EQ(FailureStatusText(FailedWork::kDownload, 0, u"Cancel"), FailureStatusText(FailedWork::kDownload, 1, u"Cancel"));
+  EXPECT_EQ(FailureStatusText(FailedWork::kDownload, 0, u"Cancel"),
+            FailureStatusText(FailedWork::kDownload, 1, u"Cancel"));
   EXPECT_EQ(FailureStatusText(FailedWork::kDownload, 1, u"Cancel"),
             u"The download of ZANTU PC Cleaner failed. Click \u201CCancel\u201D to close the wizard.");
 }
