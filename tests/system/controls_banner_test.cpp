@@ -153,16 +153,6 @@ TEST_F(TitleOnly, LineBreakInTheFirstTextMovesTheSecondDown18Pixels) {
   EXPECT_TRUE(one.Contains(RGB(35, 83, 128), 113, 25, kWidth, 45));
 }
 
-TEST_F(TitleOnly, TextTopOffsetMovesAllTexts) {
-  Show(u"Title", u"", u"");
-  Canvas plain(kWidth, kHeight, kHostBackground);
-  Render(window_, plain);
-  board_.set_text_top_offset(5);
-  Canvas moved(kWidth, kHeight, kHostBackground);
-  Render(window_, moved);
-  EXPECT_EQ(TopRowOf(moved, kGrey, 0) - TopRowOf(plain, kGrey, 0), 5);
-}
-
 // What the board's window shows, as drawn on the screen; repainted first
 // unless told otherwise.
 void ReadWindow(HWND window, Canvas& canvas, bool repaint_first = true) {
@@ -173,17 +163,20 @@ void ReadWindow(HWND window, Canvas& canvas, bool repaint_first = true) {
   GdiFlush();
 }
 
-// On the screen the board repaints from the frame it keeps; a changed
-// setting is not hidden behind it.
-TEST_F(TitleOnly, OnTheScreenTheTextTopOffsetMovesTheTextsToo) {
-  Show(u"Title", u"", u"");
-  Canvas plain(kWidth, kHeight, kHostBackground);
-  ReadWindow(window_, plain);
-  board_.set_text_top_offset(5);
-  Canvas moved(kWidth, kHeight, kHostBackground);
-  ReadWindow(window_, moved);
-  ASSERT_GE(TopRowOf(plain, kGrey, 0), 0);
-  EXPECT_EQ(TopRowOf(moved, kGrey, 0) - TopRowOf(plain, kGrey, 0), 5);
+// A changed offset moves the texts, printed and on the screen, where the
+// board repaints from the frame it keeps.
+TEST_F(TitleOnly, TextTopOffsetMovesAllTexts) {
+  for (void (*read)(HWND, Canvas&) : {&Render, +[](HWND window, Canvas&canvas) { ReadWindow(window, canvas); }}) {
+    board_.set_text_top_offset(0);
+    Show(u"Title", u"", u"");
+    Canvas plain(kWidth, kHeight, kHostBackground);
+    read(window_, plain);
+    board_.set_text_top_offset(5);
+    Canvas moved(kWidth, kHeight, kHostBackground);
+    read(window_, moved);
+    ASSERT_GE(TopRowOf(plain, kGrey, 0), 0);
+    EXPECT_EQ(TopRowOf(moved, kGrey, 0) - TopRowOf(plain, kGrey, 0), 5);
+  }
 }
 
 // The frames of a fade as the screen shows them, each step made by hand:
