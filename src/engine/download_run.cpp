@@ -81,8 +81,8 @@ DownloadOutcome DownloadRun::Fail() {
 }
 
 std::u16string DownloadRun::TextOf(const SystemError& error) const {
-  // The stall bound is the installer's own: the system's words for it
-  // ("the operation timed out") would not say what was waited for.
+  // The stall bound is the installer's own, and the system's text for its
+  // code would not say what was waited for.
   if (error.code == kInternetTimeoutCode) return NoResponseErrorText(language_);
   if (error.text.empty()) return UnknownErrorText(language_, error.code);
   return error.text;

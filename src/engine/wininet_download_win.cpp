@@ -77,8 +77,9 @@ class WinInternetFile : public InternetFilePort {
   std::optional<std::size_t> Read(std::span<std::uint8_t> buffer) override {
     DWORD read = 0;
     const DWORD size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), std::numeric_limits<DWORD>::max()));
+    const ULONGLONG started = GetTickCount64();
     if (!InternetReadFile(file_.get(), buffer.data(), size, &read)) {
-      owner_.NoteLastError();
+      owner_.NoteFailedWait(started);
       return std::nullopt;
     }
     return read;
@@ -145,8 +146,9 @@ class WinInternetSession : public InternetSessionPort {
       return nullptr;
     }
     SetInternetTimeouts(file.get(), stall_ms_);
+    const ULONGLONG started = GetTickCount64();
     if (!HttpSendRequestW(file.get(), nullptr, 0, nullptr, 0)) {
-      owner_.NoteLastError();
+      owner_.NoteFailedWait(started);
       return nullptr;
     }
     return std::make_unique<WinInternetFile>(owner_, std::move(connection), std::move(file));
@@ -166,6 +168,17 @@ WinInternet::WinInternet(std::u16string agent, std::uint32_t stall_ms)
 void WinInternet::NoteLastError() {
   const DWORD code = GetLastError();
   last_error_ = {code, InternetErrorText(code)};
+}
+
+void WinInternet::NoteFailedWait(std::uint64_t started_ms) {
+  // GetTickCount64 counts in steps of 10 to 16 ms, and the bound's own clock
+  // starts inside the call: a tenth of the bound is ample slack.
+  const std::uint64_t waited = GetTickCount64() - started_ms;
+  if (stall_ms_ == 0 || waited < stall_ms_ - stall_ms_ / 10) {
+    NoteLastError();
+    return;
+  }
+  last_error_ = {kInternetTimeoutCode, InternetErrorText(ERROR_INTERNET_TIMEOUT)};
 }
 
 std::unique_ptr<InternetSessionPort> WinInternet::OpenSession(InternetAccess access) {

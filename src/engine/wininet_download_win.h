@@ -19,6 +19,12 @@ class WinInternet : public InternetPort {
   // Records the calling thread's last error and its text (used by the
   // session and file objects this port makes).
   void NoteLastError();
+  // The same for a call that waits for the server, begun at started_ms
+  // (GetTickCount64): one that failed after waiting the whole stall bound
+  // met the bound and is recorded as ERROR_INTERNET_TIMEOUT, whatever code
+  // it failed with (Wine gives ERROR_INTERNET_CONNECTION_ABORTED while
+  // waiting for the headers and WSAETIMEDOUT in the body).
+  void NoteFailedWait(std::uint64_t started_ms);
 
  private:
   std::u16string agent_;

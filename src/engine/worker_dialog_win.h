@@ -1,8 +1,8 @@
 #pragma once
 // WorkerDialogPort spoken as window messages to the wizard dialog's window:
 // progress messages sent to control 1003, WM_WIZARD_NEXT_BANNER,
-// WM_WIZARD_PAGE and WM_WIZARD_WORK_FAILED posted to the dialog, Next disabled with EnableWindow, the
-// folder read from edit 1014. It holds only the window handle, so a worker
+// WM_WIZARD_PAGE and WM_WIZARD_WORK_FAILED posted to the dialog, Next
+// disabled with EnableWindow, the folder read from edit 1014. It holds only the window handle, so a worker
 // may use it after the dialog object is gone (calls on a destroyed window do
 // nothing).
 #include <windows.h>

@@ -25,9 +25,9 @@ inline constexpr std::uint32_t WM_WIZARD_NEXT_BANNER = kWindowMessageUser + 2;
 inline constexpr std::uint32_t WM_WIZARD_INSTALL_ENDED = kWindowMessageUser + 3;
 
 // WM_WIZARD_WORK_FAILED: wParam = the page whose worker failed
-// (kDownloadWorkerPage or kInstallWorkerPage), lParam = 0. Posted just before the
-// worker shows its message; the status line of that page then says that the
-// work failed.
+// (kDownloadWorkerPage or kInstallWorkerPage), lParam = 0. Posted just
+// before the worker shows its message; the status line of that page then
+// says that the work failed.
 inline constexpr std::uint32_t WM_WIZARD_WORK_FAILED = kWindowMessageUser + 4;
 
 // The pages the two workers run on.
