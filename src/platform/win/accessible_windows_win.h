@@ -1,0 +1,59 @@
+#pragma once
+// What a screen reader reads of our windows, through Microsoft Active
+// Accessibility. A screen reader asks a window for its object with
+// WM_GETOBJECT; an attached window answers with a thin IAccessible over the
+// window's standard object (CreateStdAccessibleObject) that takes its name,
+// role, state and value from a describer, and leaves everything else
+// (location, navigation, focus, hit test) to the standard object.
+//
+// Dynamic Annotation (IAccPropServices::SetHwndPropStr) would do without the
+// subclass, but Wine 8 answers E_NOTIMPL to it and its standard objects never
+// read annotations; WM_GETOBJECT answers reach a client in another process
+// there as on Windows.
+//
+// oleacc is delay-loaded: nothing of it is loaded before the first
+// WM_GETOBJECT, so a run without a screen reader never loads it.
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/accessible_answer.h"
+
+namespace zantu {
+
+// The answer for a window; nullopt leaves the standard object's answers.
+// Called on the window's thread, at the time of each question, so it reads
+// the window as it is then. It is copied into every object handed out, which
+// may outlive the windows and the owner of this set.
+using AccessibleDescriber = std::function<std::optional<AccessibleAnswer>(HWND)>;
+
+// The windows answering with one describer. Their subclass (an identifier of
+// its own, beside a SubclassedWindow's) goes when a window is destroyed, or
+// when this object goes.
+class AccessibleWindows {
+ public:
+  explicit AccessibleWindows(AccessibleDescriber describe) : describe_(std::move(describe)) {}
+  ~AccessibleWindows();
+  AccessibleWindows(const AccessibleWindows&) = delete;
+  AccessibleWindows& operator=(const AccessibleWindows&) = delete;
+
+  // False when the window is null or cannot be subclassed.
+  bool Attach(HWND window);
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                       DWORD_PTR ref);
+
+  AccessibleDescriber describe_;
+  std::vector<HWND> windows_;
+};
+
+// The WM_GETOBJECT answer for the window's client object: the thin object's
+// LresultFromObject, or nullopt (not the client object, or it could not be
+// made: no COM on the thread) to let the window answer itself.
+std::optional<LRESULT> AnswerClientObject(HWND window, WPARAM wparam, LPARAM lparam,
+                                          const AccessibleDescriber& describe);
+
+}  // namespace zantu

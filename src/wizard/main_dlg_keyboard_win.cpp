@@ -1,0 +1,71 @@
+// CMainDlg for users who rely on the keyboard or a screen reader: the keyboard
+// mode that Windows' own settings turn on, where the focus goes on a new page,
+// and what a screen reader reads of every control.
+#include <windows.h>
+
+#include "platform/win/assistive_settings_win.h"
+#include "wizard/accessible_controls_win.h"
+#include "wizard/main_dlg_win.h"
+
+namespace zantu {
+
+namespace {
+
+// The language the wizard shows its texts in: the chosen one, or the default
+// one while none is chosen.
+std::int32_t ShownLanguage(const AsLanguage_Manager& manager) {
+  const std::int32_t current = manager.Get_Current_Language();
+  return current != ELanguage_None ? current : manager.Get_Default_Language();
+}
+
+bool CanTakeFocus(HWND window) { return window && IsWindowVisible(window) && IsWindowEnabled(window); }
+
+}  // namespace
+
+void CMainDlg::ReadKeyboardMode() {
+  const AssistiveSettings settings = ReadAssistiveSettings();
+  const bool on = KeyboardModeOn(settings.keyboard_preference, settings.screen_reader);
+  if (on == keyboard_mode_) return;
+  keyboard_mode_ = on;
+  ApplyKeyboardMode();
+}
+
+void CMainDlg::ApplyKeyboardMode() {
+  const bool keys_press = DecideWayOut(WayOut::kKeyOnPictureButton, Moment()) == WayOutAction::kPressButton;
+  for (PngButton* button : {&next_, &back_, &cancel_, &browse_, &help_, &close_box_}) button->set_keyboard_mode(keys_press);
+  for (PngButton& button : language_buttons_) button.set_keyboard_mode(keys_press);
+  for (FocusCueCheckBox& box : check_boxes_) box.set_keyboard_mode(keyboard_mode_);
+  licence_.SetTabStop(keyboard_mode_);
+}
+
+void CMainDlg::PlaceFocusOnPage(const PageSpec& spec) {
+  // Off, the focus stays wherever Windows leaves it, as it always has. A
+  // wizard that is not the active window does not take the focus away from
+  // where the user is.
+  if (!keyboard_mode_ || finishing_ || GetActiveWindow() != hwnd()) return;
+  for (const PageAction action : spec.Actions())
+    if (action == PageAction::kFocusEmail) return;
+  HWND target = nullptr;
+  if (CanTakeFocus(next_.hwnd())) {
+    target = next_.hwnd();
+  } else {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(hwnd(), focus) && CanTakeFocus(focus)) return;
+    target = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
+    // Nothing on the page can take it (the installation page while the
+    // installer runs): the dialog keeps it, so the keys still reach it.
+    if (!CanTakeFocus(target)) {
+      SetFocus(hwnd());
+      return;
+    }
+  }
+  SendMessageW(hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+}
+
+void CMainDlg::AttachAccessibleNames() {
+  const AsLanguage_Manager* manager = language_manager_;
+  accessible_.emplace([manager](HWND control) { return DescribeWizardControl(control, ShownLanguage(*manager)); });
+  AttachWizardControls(*accessible_, hwnd());
+}
+
+}  // namespace zantu
