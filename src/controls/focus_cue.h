@@ -7,7 +7,7 @@
 
 namespace zantu {
 
-inline constexpr int kFocusCueInset = 2;   // inside a picture button
+inline constexpr int kFocusCueInset = 2;     // inside a picture button
 inline constexpr int kFocusFrameMargin = 2;  // around a check box
 
 // The frame inside a button's item rectangle; empty when there is no room.

@@ -103,8 +103,7 @@ std::u16string NameOf(const AccessibleControl& control, const ControlFacts& fact
     case N::kOwnName:
       return std::u16string(AccessibleNameText(control.own_name, language));
     case N::kPictureWords:
-      if (const LanguageButton* button = FindLanguageButton(control.id))
-        return std::u16string(button->picture_words);
+      if (const LanguageButton* button = FindLanguageButton(control.id)) return std::u16string(button->picture_words);
       return {};
     case N::kNone:
       return {};

@@ -27,15 +27,15 @@ enum class NameSource : std::uint8_t {
 
 enum class ValueSource : std::uint8_t {
   kNone,
-  kText,      // its window text
-  kPercent,   // a progress bar: the percentage it shows
+  kText,     // its window text
+  kPercent,  // a progress bar: the percentage it shows
 };
 
 struct AccessibleControl {
   int id;
   std::int32_t role;  // msaa::kRole...
   NameSource name;
-  std::array<int, 2> labels = {0, 0};  // kLabel: the labels, 0 for none
+  std::array<int, 2> labels = {0, 0};                   // kLabel: the labels, 0 for none
   AccessibleName own_name = AccessibleName::kCloseBox;  // kOwnName
   ValueSource value = ValueSource::kNone;
   bool always_read_only = false;  // besides a read-only edit style

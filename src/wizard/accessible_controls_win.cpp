@@ -21,9 +21,9 @@ ControlFacts ReadFacts(const AccessibleControl& control, HWND window) {
   facts.enabled = IsWindowEnabled(window) != FALSE;
   facts.shown = IsWindowVisible(window) != FALSE;
   facts.focused = GetFocus() == window;
-  if (control.role == msaa::kRoleCheckButton)
-    facts.checked = SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
-  if (control.role == msaa::kRoleText) facts.read_only_style = (GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0;
+  if (control.role == msaa::kRoleCheckButton) facts.checked = SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (control.role == msaa::kRoleText)
+    facts.read_only_style = (GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0;
   if (control.role == msaa::kRoleProgressBar) {
     PBRANGE range{};
     SendMessageW(window, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));

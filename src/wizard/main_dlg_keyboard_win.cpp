@@ -22,8 +22,8 @@ bool CanTakeFocus(HWND window) { return window && IsWindowVisible(window) && IsW
 
 }  // namespace
 
-void CMainDlg::ReadKeyboardMode() {
-  const AssistiveSettings settings = ReadAssistiveSettings();
+void CMainDlg::ReadKeyboardMode(bool changed) {
+  const AssistiveSettings settings = changed ? ReadChangedAssistiveSettings() : ReadAssistiveSettings();
   const bool on = KeyboardModeOn(settings.keyboard_preference, settings.screen_reader);
   if (on == keyboard_mode_) return;
   keyboard_mode_ = on;
@@ -32,7 +32,8 @@ void CMainDlg::ReadKeyboardMode() {
 
 void CMainDlg::ApplyKeyboardMode() {
   const bool keys_press = DecideWayOut(WayOut::kKeyOnPictureButton, Moment()) == WayOutAction::kPressButton;
-  for (PngButton* button : {&next_, &back_, &cancel_, &browse_, &help_, &close_box_}) button->set_keyboard_mode(keys_press);
+  for (PngButton* button : {&next_, &back_, &cancel_, &browse_, &help_, &close_box_})
+    button->set_keyboard_mode(keys_press);
   for (PngButton& button : language_buttons_) button.set_keyboard_mode(keys_press);
   for (FocusCueCheckBox& box : check_boxes_) box.set_keyboard_mode(keyboard_mode_);
   licence_.SetTabStop(keyboard_mode_);

@@ -91,7 +91,7 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       return Answer(0);
     case WM_SETTINGCHANGE:
       // The keyboard preference or the screen reader may have changed.
-      ReadKeyboardMode();
+      ReadKeyboardMode(true);
       return std::nullopt;
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
@@ -129,7 +129,7 @@ BOOL CMainDlg::OnInitDialog() {
   BindControls();
   distribution_.package_address = settings::kDefaultDownloadAddress;
   (void)licence_.Create(hwnd(), IDC_LICENCE, kLicenceRect);
-  ReadKeyboardMode();
+  ReadKeyboardMode(false);
   AttachAccessibleNames();
   StartupMark("controls bound, licence box made");
 

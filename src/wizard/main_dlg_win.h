@@ -101,7 +101,8 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
 
   // The keyboard mode and the screen reader's answers
   // (main_dlg_keyboard_win.cpp).
-  void ReadKeyboardMode();
+  // At start (changed false) and on WM_SETTINGCHANGE (true).
+  void ReadKeyboardMode(bool changed);
   void ApplyKeyboardMode();
   // After a page routine in the keyboard mode: the focus to Next when it can
   // be pressed, unless the page placed it itself; else kept on a control

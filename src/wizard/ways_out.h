@@ -9,17 +9,17 @@
 namespace zantu {
 
 enum class WayOut : std::uint8_t {
-  kNext,                   // a click of Next (or "Finish")
-  kBack,                   // a click of Back
-  kCancelButton,           // a click of Cancel (or "Skip")
-  kSystemClose,            // the system's close command: Alt+F4, the taskbar
-  kSystemCloseConfirmed,   // Yes to the question the system close asked
-  kCloseBox,               // a click of the small close box
-  kCloseBoxConfirmed,      // Yes to the close box's question
-  kLanguageButton,         // a click of an enabled language button
-  kEnter,                  // Enter with the focus outside a picture button (the dialog's IDOK)
-  kEscape,                 // Esc anywhere (the dialog's IDCANCEL)
-  kKeyOnPictureButton,     // Space or Enter while a picture button has the focus
+  kNext,                  // a click of Next (or "Finish")
+  kBack,                  // a click of Back
+  kCancelButton,          // a click of Cancel (or "Skip")
+  kSystemClose,           // the system's close command: Alt+F4, the taskbar
+  kSystemCloseConfirmed,  // Yes to the question the system close asked
+  kCloseBox,              // a click of the small close box
+  kCloseBoxConfirmed,     // Yes to the close box's question
+  kLanguageButton,        // a click of an enabled language button
+  kEnter,                 // Enter with the focus outside a picture button (the dialog's IDOK)
+  kEscape,                // Esc anywhere (the dialog's IDCANCEL)
+  kKeyOnPictureButton,    // Space or Enter while a picture button has the focus
 };
 
 // The keyboard mode: either system setting that says the user relies on the
@@ -39,15 +39,15 @@ struct WizardMoment {
 
 enum class WayOutAction : std::uint8_t {
   kNothing,
-  kNextPage,           // OnNext: page number + 1
-  kPreviousPage,       // OnBack: page number - 1
-  kChooseLanguage,     // switch to the button's language, then the next page
-  kCancelPath,         // CancelWizard, then the dialog ends
-  kSkip,               // CancelWizard on the contact page: finished without the report, then ended
-  kAskExitQuestion,    // the localised "Do you want to exit?"; Yes is kSystemCloseConfirmed
+  kNextPage,             // OnNext: page number + 1
+  kPreviousPage,         // OnBack: page number - 1
+  kChooseLanguage,       // switch to the button's language, then the next page
+  kCancelPath,           // CancelWizard, then the dialog ends
+  kSkip,                 // CancelWizard on the contact page: finished without the report, then ended
+  kAskExitQuestion,      // the localised "Do you want to exit?"; Yes is kSystemCloseConfirmed
   kAskCloseBoxQuestion,  // the English question of the close box; Yes is kCloseBoxConfirmed
-  kEndAtOnce,          // the dialog ends with the cancel result: no cancel path, no finish
-  kPressButton,        // the key presses the focused picture button as a click would
+  kEndAtOnce,            // the dialog ends with the cancel result: no cancel path, no finish
+  kPressButton,          // the key presses the focused picture button as a click would
 };
 
 WayOutAction DecideWayOut(WayOut way, const WizardMoment& moment);

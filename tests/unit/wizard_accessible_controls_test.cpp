@@ -102,11 +102,9 @@ TEST(WizardAccessibleControls, TheProgressBarTakesTheShownStatusLineAndItsPercen
     std::optional<std::u16string> value;
   };
   const Case cases[] = {
-      {{0, 0, 100}, u"0%"},
-      {{100, 0, 100}, u"100%"},
-      {{99, 0, 200}, u"50%"},  // 49.5 rounds half up, as the bar shows it
-      {{524288, 0, 2097152}, u"25%"},
-      {{5, 10, 10}, std::nullopt},  // an empty range shows nothing
+      {{0, 0, 100}, u"0%"},           {{100, 0, 100}, u"100%"},
+      {{99, 0, 200}, u"50%"},                                       // 49.5 rounds half up, as the bar shows it
+      {{524288, 0, 2097152}, u"25%"}, {{5, 10, 10}, std::nullopt},  // an empty range shows nothing
       {{5, 20, 10}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ProgressValueText(c.progress), c.value) << c.progress.position;
