@@ -18,7 +18,11 @@ std::int32_t ShownLanguage(const AsLanguage_Manager& manager) {
   return current != ELanguage_None ? current : manager.Get_Default_Language();
 }
 
-bool CanTakeFocus(HWND window) { return window && IsWindowVisible(window) && IsWindowEnabled(window); }
+// A control the user can reach with Tab now.
+bool CanTakeFocus(HWND window) {
+  return window && IsWindowVisible(window) && IsWindowEnabled(window) &&
+         (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) != 0;
+}
 
 }  // namespace
 
@@ -39,28 +43,36 @@ void CMainDlg::ApplyKeyboardMode() {
   licence_.SetTabStop(keyboard_mode_);
 }
 
-void CMainDlg::PlaceFocusOnPage(const PageSpec& spec) {
+bool CMainDlg::MayPlaceFocus() const {
   // Off, the focus stays wherever Windows leaves it, as it always has. A
   // wizard that is not the active window does not take the focus away from
   // where the user is.
-  if (!keyboard_mode_ || finishing_ || GetActiveWindow() != hwnd()) return;
+  return keyboard_mode_ && !finishing_ && GetActiveWindow() == hwnd();
+}
+
+void CMainDlg::PlaceFocusOnPage(const PageSpec& spec) {
+  if (!MayPlaceFocus()) return;
   for (const PageAction action : spec.Actions())
     if (action == PageAction::kFocusEmail) return;
-  HWND target = nullptr;
   if (CanTakeFocus(next_.hwnd())) {
-    target = next_.hwnd();
-  } else {
-    const HWND focus = GetFocus();
-    if (focus && IsChild(hwnd(), focus) && CanTakeFocus(focus)) return;
-    target = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
-    // Nothing on the page can take it (the installation page while the
-    // installer runs): the dialog keeps it, so the keys still reach it.
-    if (!CanTakeFocus(target)) {
-      SetFocus(hwnd());
-      return;
-    }
+    SendMessageW(hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next_.hwnd()), TRUE);
+    return;
   }
-  SendMessageW(hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+  KeepFocusOnThePage();
+}
+
+void CMainDlg::KeepFocusOnThePage() {
+  if (!MayPlaceFocus()) return;
+  const HWND focus = GetFocus();
+  if (focus && IsChild(hwnd(), focus) && CanTakeFocus(focus)) return;
+  const HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
+  if (CanTakeFocus(first)) {
+    SendMessageW(hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    return;
+  }
+  // Nothing on the page can take it (the installation page while the
+  // installer runs): the dialog keeps it, so the keys still reach it.
+  if (focus != hwnd()) SetFocus(hwnd());
 }
 
 void CMainDlg::AttachAccessibleNames() {

@@ -88,6 +88,7 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       return Answer(0);
     case WM_WIZARD_INSTALL_ENDED:
       OfferWaysOut(true);
+      KeepFocusOnThePage();
       return Answer(0);
     case WM_SETTINGCHANGE:
       // The keyboard preference or the screen reader may have changed.

@@ -105,9 +105,12 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void ReadKeyboardMode(bool changed);
   void ApplyKeyboardMode();
   // After a page routine in the keyboard mode: the focus to Next when it can
-  // be pressed, unless the page placed it itself; else kept on a control
-  // that can take it, else the page's first tab stop.
+  // be pressed, unless the page placed it itself; else KeepFocusOnThePage.
   void PlaceFocusOnPage(const PageSpec& spec);
+  // In the keyboard mode: the focus kept on a control that can take it, else
+  // to the page's first tab stop (after a control was disabled under it).
+  void KeepFocusOnThePage();
+  bool MayPlaceFocus() const;
   void AttachAccessibleNames();
 
   // The input pages.

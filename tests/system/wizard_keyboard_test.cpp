@@ -200,6 +200,33 @@ TEST_F(KeyboardModeTest, AScreenReaderTurnsItOnToo) {
   EXPECT_EQ(ControlText(dialog, IDC_NEXT), L"Suivant");
 }
 
+// A package the signature check refuses: its message is answered with Enter,
+// and the way out is there again, by the keyboard too.
+TEST_F(KeyboardModeTest, AfterARefusedPackageTheKeyboardStillLeaves) {
+  const ScopedAssistiveSettings keyboard_user(true, false);
+  ASSERT_TRUE(keyboard_user.applied());
+  const std::string package = ReadFileBytes(wizard::PackageSource(L"product-unsigned.msi"));
+  ASSERT_FALSE(package.empty()) << "the test packages are missing: run tests/fixtures/make_packages.sh first";
+  wizard::PackageServer refused(package);
+  skin::WizardRun run(L"keyboard-refused");
+  HWND dialog = StartOnLanguagePage(run, refused);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForFocus(dialog, IDC_LANG_ENGLISH));
+  PressKey(VK_SPACE);
+  ASSERT_TRUE(WaitForPage(dialog, 3));
+  ASSERT_TRUE(WaitForFocus(dialog, IDC_NEXT));
+  PressKey(VK_SPACE);
+  const HWND box = WaitForDialog(run.process().id(), run.caption());
+  ASSERT_NE(box, nullptr) << "no message";
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return FindProcessDialog(run.process().id(), run.caption()) == nullptr; }));
+  EXPECT_EQ(ShownPage(dialog), 4);
+  ASSERT_TRUE(WaitForFocus(dialog, IDC_CANCEL_BUTTON)) << "focus on " << FocusedControlId(dialog);
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(run.process().WaitForExit(kDefaultTimeoutMs));
+}
+
 // In the keyboard mode the focused picture button and flag each look
 // different from their unfocused selves; off, the focus changes none of
 // their pixels.
