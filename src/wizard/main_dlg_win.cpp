@@ -46,6 +46,9 @@ constexpr UINT_PTR kCountryListTimer = 1;
 constexpr RECT kLicenceRect = {73, 227, 420, 377};
 
 constexpr int kOptionBoxes[] = {IDC_OPTION_SHORTCUT, IDC_OPTION_TRAY, IDC_OPTION_MONITORING, IDC_OPTION_UPDATES};
+// The check boxes that show the focus cue in the keyboard mode.
+constexpr int kCueBoxes[] = {IDC_ACCEPT, IDC_OPTION_SHORTCUT, IDC_OPTION_TRAY, IDC_OPTION_MONITORING,
+                             IDC_OPTION_UPDATES};
 
 static_assert(WM_WIZARD_PAGE == WM_USER + 1);
 
@@ -182,9 +185,8 @@ void CMainDlg::BindControls() {
   (void)progress_.AttachDlgItem(dialog, IDC_PROGRESS);
   (void)banner_.AttachDlgItem(dialog, IDC_BANNER);
   (void)country_.AttachDlgItem(dialog, IDC_COUNTRY);
-  const int boxes[] = {IDC_ACCEPT, IDC_OPTION_SHORTCUT, IDC_OPTION_TRAY, IDC_OPTION_MONITORING, IDC_OPTION_UPDATES};
-  static_assert(std::size(boxes) == std::tuple_size_v<decltype(check_boxes_)>);
-  for (std::size_t i = 0; i < check_boxes_.size(); ++i) (void)check_boxes_[i].AttachDlgItem(dialog, boxes[i]);
+  static_assert(std::size(kCueBoxes) == std::tuple_size_v<decltype(check_boxes_)>);
+  for (std::size_t i = 0; i < check_boxes_.size(); ++i) (void)check_boxes_[i].AttachDlgItem(dialog, kCueBoxes[i]);
 }
 
 void CMainDlg::ProposeDefaultFolder() {

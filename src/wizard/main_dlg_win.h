@@ -179,7 +179,7 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   CTextProgressCtrl progress_;
   BannerBoard banner_;
   CIconComboBox country_;
-  std::array<FocusCueCheckBox, 5> check_boxes_;  // the accept box, then the four options
+  std::array<FocusCueCheckBox, 5> check_boxes_;  // in kCueBoxes order
   std::array<SmartBitmap, kDialogImageCount> images_;
   // The page's background as last composed from images_, keyed by page.
   ComposedPicture background_;
