@@ -40,8 +40,4 @@ std::optional<AccessibleAnswer> DescribeWizardControl(HWND window, std::int32_t 
   return DescribeControl(*control, ReadFacts(*control, window), language);
 }
 
-void AttachWizardControls(AccessibleWindows& windows, HWND dialog) {
-  for (const AccessibleControl& control : AccessibleControls()) (void)windows.Attach(GetDlgItem(dialog, control.id));
-}
-
 }  // namespace zantu

@@ -8,14 +8,10 @@
 #include <optional>
 
 #include "platform/accessible_answer.h"
-#include "platform/win/accessible_windows_win.h"
 
 namespace zantu {
 
 // nullopt for a window that is not a control of the table.
 std::optional<AccessibleAnswer> DescribeWizardControl(HWND control, std::int32_t language);
-
-// Attaches every control of the table that the dialog holds.
-void AttachWizardControls(AccessibleWindows& windows, HWND dialog);
 
 }  // namespace zantu

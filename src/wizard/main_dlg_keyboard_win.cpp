@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/win/assistive_settings_win.h"
+#include "res/resource.h"
 #include "wizard/accessible_controls_win.h"
 #include "wizard/main_dlg_win.h"
 
@@ -17,6 +18,10 @@ std::int32_t ShownLanguage(const AsLanguage_Manager& manager) {
   const std::int32_t current = manager.Get_Current_Language();
   return current != ELanguage_None ? current : manager.Get_Default_Language();
 }
+
+// The template's controls that a screen reader reads and no control object
+// of ours subclasses; the language page shows none of them.
+constexpr int kPlainAccessibleControls[] = {IDC_FOLDER, IDC_NAME, IDC_LAST_NAME, IDC_EMAIL, IDC_ACCEPT_TEXT};
 
 // A control the user can reach with Tab now.
 bool CanTakeFocus(HWND window) {
@@ -78,7 +83,20 @@ void CMainDlg::KeepFocusOnThePage() {
 void CMainDlg::AttachAccessibleNames() {
   const AsLanguage_Manager* manager = language_manager_;
   accessible_.emplace([manager](HWND control) { return DescribeWizardControl(control, ShownLanguage(*manager)); });
-  AttachWizardControls(*accessible_, hwnd());
+  // Our control objects answer through their own subclass: attaching them
+  // costs nothing at start-up.
+  SubclassedWindow* const objects[] = {&next_, &back_, &cancel_, &browse_, &help_, &close_box_, &progress_, &banner_};
+  for (SubclassedWindow* control : objects) accessible_->Attach(*control);
+  for (PngButton& button : language_buttons_) accessible_->Attach(button);
+  for (CLabel& label : labels_) accessible_->Attach(label);
+  for (FocusCueCheckBox& box : check_boxes_) accessible_->Attach(box);
+}
+
+void CMainDlg::AttachLaterPagesAccessibleNames() {
+  // A subclass of their own each, which costs calls to the window manager:
+  // not before the first page, which shows none of them.
+  for (const int id : kPlainAccessibleControls) (void)accessible_->Attach(GetDlgItem(hwnd(), id));
+  (void)accessible_->Attach(licence_.hwnd());
 }
 
 }  // namespace zantu

@@ -88,6 +88,7 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       if (wparam != kCountryListTimer) return std::nullopt;
       KillTimer(hwnd(), kCountryListTimer);
       AddCountryItems(country_);
+      AttachLaterPagesAccessibleNames();
       return Answer(0);
     case WM_WIZARD_INSTALL_ENDED:
       OfferWaysOut(true);

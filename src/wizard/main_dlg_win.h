@@ -111,7 +111,11 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   // to the page's first tab stop (after a control was disabled under it).
   void KeepFocusOnThePage();
   bool MayPlaceFocus() const;
+  // The controls that answer a screen reader: those our control objects
+  // subclass at initialisation (no cost), the plain template controls of the
+  // later pages once the first page has been painted.
   void AttachAccessibleNames();
+  void AttachLaterPagesAccessibleNames();
 
   // The input pages.
   void OnAcceptClicked();

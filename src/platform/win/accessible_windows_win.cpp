@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/win/com_ptr_win.h"
+#include "platform/win/subclassed_window_win.h"
 
 namespace zantu {
 
@@ -213,6 +214,7 @@ std::optional<LRESULT> AnswerClientObject(HWND window, WPARAM wparam, LPARAM lpa
 AccessibleWindows::~AccessibleWindows() {
   for (const HWND window : windows_)
     if (IsWindow(window)) RemoveWindowSubclass(window, &SubclassProc, kSubclassId);
+  for (SubclassedWindow* control : controls_) control->set_accessible_answers(nullptr);
 }
 
 bool AccessibleWindows::Attach(HWND window) {
@@ -220,6 +222,15 @@ bool AccessibleWindows::Attach(HWND window) {
     return false;
   windows_.push_back(window);
   return true;
+}
+
+void AccessibleWindows::Attach(SubclassedWindow& control) {
+  control.set_accessible_answers(this);
+  controls_.push_back(&control);
+}
+
+std::optional<LRESULT> AccessibleWindows::Answer(HWND window, WPARAM wparam, LPARAM lparam) const {
+  return AnswerClientObject(window, wparam, lparam, describe_);
 }
 
 LRESULT CALLBACK AccessibleWindows::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
@@ -230,8 +241,7 @@ LRESULT CALLBACK AccessibleWindows::SubclassProc(HWND window, UINT message, WPAR
     self->windows_.erase(std::remove(self->windows_.begin(), self->windows_.end(), window), self->windows_.end());
   } else if (message == WM_GETOBJECT) {
     try {
-      if (const std::optional<LRESULT> answer = AnswerClientObject(window, wparam, lparam, self->describe_))
-        return *answer;
+      if (const std::optional<LRESULT> answer = self->Answer(window, wparam, lparam)) return *answer;
     } catch (...) {
       // No exception unwinds through comctl32 and user32 (the fatal report).
       std::terminate();

@@ -29,9 +29,12 @@ namespace zantu {
 // may outlive the windows and the owner of this set.
 using AccessibleDescriber = std::function<std::optional<AccessibleAnswer>(HWND)>;
 
-// The windows answering with one describer. Their subclass (an identifier of
-// its own, beside a SubclassedWindow's) goes when a window is destroyed, or
-// when this object goes.
+class SubclassedWindow;
+
+// The windows answering with one describer. A window one of our control
+// objects already subclasses answers through that object, at no cost; any
+// other gets a subclass of its own (an identifier of its own), which goes when
+// the window is destroyed, or when this object goes.
 class AccessibleWindows {
  public:
   explicit AccessibleWindows(AccessibleDescriber describe) : describe_(std::move(describe)) {}
@@ -39,8 +42,14 @@ class AccessibleWindows {
   AccessibleWindows(const AccessibleWindows&) = delete;
   AccessibleWindows& operator=(const AccessibleWindows&) = delete;
 
-  // False when the window is null or cannot be subclassed.
+  // A window no object of ours subclasses. False when it is null or cannot
+  // be subclassed.
   bool Attach(HWND window);
+  // A window a control object subclasses.
+  void Attach(SubclassedWindow& control);
+
+  // The answer to a WM_GETOBJECT for one of the windows (AnswerClientObject).
+  std::optional<LRESULT> Answer(HWND window, WPARAM wparam, LPARAM lparam) const;
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
@@ -48,6 +57,7 @@ class AccessibleWindows {
 
   AccessibleDescriber describe_;
   std::vector<HWND> windows_;
+  std::vector<SubclassedWindow*> controls_;
 };
 
 // The WM_GETOBJECT answer for the window's client object: the thin object's
