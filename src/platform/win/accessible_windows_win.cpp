@@ -1,10 +1,8 @@
 #include "platform/win/accessible_windows_win.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
 
-#include <algorithm>
-#include <exception>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -21,8 +19,6 @@ static_assert(msaa::kRoleGraphic == ROLE_SYSTEM_GRAPHIC && msaa::kRoleStaticText
 static_assert(msaa::kStateUnavailable == STATE_SYSTEM_UNAVAILABLE && msaa::kStateFocused == STATE_SYSTEM_FOCUSED &&
               msaa::kStateChecked == STATE_SYSTEM_CHECKED && msaa::kStateReadOnly == STATE_SYSTEM_READONLY &&
               msaa::kStateInvisible == STATE_SYSTEM_INVISIBLE && msaa::kStateFocusable == STATE_SYSTEM_FOCUSABLE);
-
-constexpr UINT_PTR kSubclassId = 0x5A41;
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
@@ -106,36 +102,27 @@ class ThinAccessible final : public IAccessible, public IOleWindow {
     return info->Invoke(static_cast<IAccessible*>(this), id, flags, parameters, result, exception, argument_error);
   }
 
-  // IAccessible: the four answers of our own, for the window itself.
+  // IAccessible: the four answers of our own, for the window itself. An
+  // empty value, like an empty name, is none.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    return Guarded([&] {
-      const std::optional<AccessibleAnswer> answer = Own(child);
-      return answer ? GiveText(answer->name, name) : standard_->get_accName(child, name);
-    });
+    return Answered(
+        child, [&](const AccessibleAnswer& answer) { return GiveText(answer.name, name); },
+        [&] { return standard_->get_accName(child, name); });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    return Guarded([&] {
-      const std::optional<AccessibleAnswer> answer = Own(child);
-      return answer ? GiveNumber(answer->role, role) : standard_->get_accRole(child, role);
-    });
+    return Answered(
+        child, [&](const AccessibleAnswer& answer) { return GiveNumber(answer.role, role); },
+        [&] { return standard_->get_accRole(child, role); });
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return Guarded([&] {
-      const std::optional<AccessibleAnswer> answer = Own(child);
-      return answer ? GiveNumber(answer->state, state) : standard_->get_accState(child, state);
-    });
+    return Answered(
+        child, [&](const AccessibleAnswer& answer) { return GiveNumber(answer.state, state); },
+        [&] { return standard_->get_accState(child, state); });
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    return Guarded([&] {
-      const std::optional<AccessibleAnswer> answer = Own(child);
-      if (!answer) return standard_->get_accValue(child, value);
-      if (!answer->value) {
-        if (!value) return E_POINTER;
-        *value = nullptr;
-        return S_FALSE;
-      }
-      return GiveText(*answer->value, value);
-    });
+    return Answered(
+        child, [&](const AccessibleAnswer& answer) { return GiveText(answer.value.value_or(u""), value); },
+        [&] { return standard_->get_accValue(child, value); });
   }
 
   // The rest is the standard object's.
@@ -188,6 +175,15 @@ class ThinAccessible final : public IAccessible, public IOleWindow {
     return describe_(window_);
   }
 
+  // `give` hands out our answer; where we have none, the standard object's.
+  template <typename Give, typename Standard>
+  HRESULT Answered(const VARIANT& child, Give&& give, Standard&& standard) const {
+    return Guarded([&] {
+      const std::optional<AccessibleAnswer> answer = Own(child);
+      return answer ? give(*answer) : standard();
+    });
+  }
+
   LONG references_ = 1;
   HWND window_;
   ComPtr<IAccessible> standard_;
@@ -212,15 +208,14 @@ std::optional<LRESULT> AnswerClientObject(HWND window, WPARAM wparam, LPARAM lpa
 }
 
 AccessibleWindows::~AccessibleWindows() {
-  for (const HWND window : windows_)
-    if (IsWindow(window)) RemoveWindowSubclass(window, &SubclassProc, kSubclassId);
   for (SubclassedWindow* control : controls_) control->set_accessible_answers(nullptr);
 }
 
 bool AccessibleWindows::Attach(HWND window) {
-  if (!window || !SetWindowSubclass(window, &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
-    return false;
-  windows_.push_back(window);
+  auto plain = std::make_unique<PlainWindow>();
+  if (!plain->Attach(window)) return false;
+  Attach(*plain);
+  plain_windows_.push_back(std::move(plain));
   return true;
 }
 
@@ -231,23 +226,6 @@ void AccessibleWindows::Attach(SubclassedWindow& control) {
 
 std::optional<LRESULT> AccessibleWindows::Answer(HWND window, WPARAM wparam, LPARAM lparam) const {
   return AnswerClientObject(window, wparam, lparam, describe_);
-}
-
-LRESULT CALLBACK AccessibleWindows::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                                 DWORD_PTR ref) {
-  auto* self = reinterpret_cast<AccessibleWindows*>(ref);
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(window, &SubclassProc, kSubclassId);
-    self->windows_.erase(std::remove(self->windows_.begin(), self->windows_.end(), window), self->windows_.end());
-  } else if (message == WM_GETOBJECT) {
-    try {
-      if (const std::optional<LRESULT> answer = self->Answer(window, wparam, lparam)) return *answer;
-    } catch (...) {
-      // No exception unwinds through comctl32 and user32 (the fatal report).
-      std::terminate();
-    }
-  }
-  return DefSubclassProc(window, message, wparam, lparam);
 }
 
 }  // namespace zantu

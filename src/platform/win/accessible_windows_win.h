@@ -16,10 +16,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/accessible_answer.h"
+#include "platform/win/subclassed_window_win.h"
 
 namespace zantu {
 
@@ -29,12 +31,10 @@ namespace zantu {
 // may outlive the windows and the owner of this set.
 using AccessibleDescriber = std::function<std::optional<AccessibleAnswer>(HWND)>;
 
-class SubclassedWindow;
-
-// The windows answering with one describer. A window one of our control
-// objects already subclasses answers through that object, at no cost; any
-// other gets a subclass of its own (an identifier of its own), which goes when
-// the window is destroyed, or when this object goes.
+// The windows answering with one describer, through the subclass of a
+// control object (SubclassedWindow): a window one of our control objects
+// already subclasses answers through it at no cost; any other gets a plain
+// object of its own, which this set holds.
 class AccessibleWindows {
  public:
   explicit AccessibleWindows(AccessibleDescriber describe) : describe_(std::move(describe)) {}
@@ -45,19 +45,20 @@ class AccessibleWindows {
   // A window no object of ours subclasses. False when it is null or cannot
   // be subclassed.
   bool Attach(HWND window);
-  // A window a control object subclasses.
+  // A window a control object subclasses; the object must outlive this set
+  // or the window.
   void Attach(SubclassedWindow& control);
 
   // The answer to a WM_GETOBJECT for one of the windows (AnswerClientObject).
   std::optional<LRESULT> Answer(HWND window, WPARAM wparam, LPARAM lparam) const;
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                       DWORD_PTR ref);
+  // The subclass of a window that has no control object of ours.
+  class PlainWindow : public SubclassedWindow {};
 
   AccessibleDescriber describe_;
-  std::vector<HWND> windows_;
   std::vector<SubclassedWindow*> controls_;
+  std::vector<std::unique_ptr<PlainWindow>> plain_windows_;
 };
 
 // The WM_GETOBJECT answer for the window's client object: the thin object's
