@@ -124,8 +124,6 @@ std::uint32_t StateOf(const AccessibleControl& control, const ControlFacts& fact
 
 }  // namespace
 
-std::span<const AccessibleControl> AccessibleControls() { return kControls; }
-
 const AccessibleControl* FindAccessibleControl(int id) {
   for (const AccessibleControl& control : kControls)
     if (control.id == id) return &control;

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "platform/accessible_answer.h"
@@ -41,8 +40,8 @@ struct AccessibleControl {
   bool always_read_only = false;  // besides a read-only edit style
 };
 
-// The table, one row per control a user acts on or reads.
-std::span<const AccessibleControl> AccessibleControls();
+// The row of the table, one row per control a user acts on or reads; null
+// for any other control.
 const AccessibleControl* FindAccessibleControl(int id);
 
 struct LabelFacts {

@@ -100,8 +100,8 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void OnLanguageButton(int id);
 
   // The keyboard mode and the screen reader's answers
-  // (main_dlg_keyboard_win.cpp).
-  // At start (changed false) and on WM_SETTINGCHANGE (true).
+  // (main_dlg_keyboard_win.cpp). The two settings are read at start (changed
+  // false) and on WM_SETTINGCHANGE (true).
   void ReadKeyboardMode(bool changed);
   void ApplyKeyboardMode();
   // After a page routine in the keyboard mode: the focus to Next when it can
@@ -187,8 +187,8 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   std::array<SmartBitmap, kDialogImageCount> images_;
   // The page's background as last composed from images_, keyed by page.
   ComposedPicture background_;
-  // What a screen reader reads of the controls; its subclasses go with the
-  // windows, before the controls above go.
+  // What a screen reader reads of the controls. Last, so it goes first and
+  // lets go of the controls above.
   std::optional<AccessibleWindows> accessible_;
 };
 
