@@ -231,13 +231,13 @@ TEST_F(KeyboardModeTest, AfterARefusedPackageTheKeyboardStillLeaves) {
 // different from their unfocused selves; off, the focus changes none of
 // their pixels.
 TEST_F(KeyboardModeTest, TheFocusShowsInTheKeyboardModeOnly) {
-  struct Look {
+  struct Shown {
     int page;
     int id;
   };
   // The check boxes are looked at on the options page, in the whole run above
   // (under Wine the licence box covers the accept box).
-  const Look looks[] = {{1, IDC_LANG_ENGLISH}, {1, IDC_CLOSE_BOX}, {3, IDC_NEXT}, {3, IDC_BROWSE}};
+  const Shown controls[] = {{1, IDC_LANG_ENGLISH}, {1, IDC_CLOSE_BOX}, {3, IDC_NEXT}, {3, IDC_BROWSE}};
   for (const bool keyboard : {true, false}) {
     SCOPED_TRACE(keyboard ? "keyboard mode" : "both settings off");
     const ScopedAssistiveSettings settings(keyboard, false);
@@ -245,19 +245,20 @@ TEST_F(KeyboardModeTest, TheFocusShowsInTheKeyboardModeOnly) {
     skin::WizardRun run(keyboard ? L"keyboard-cue" : L"keyboard-nocue");
     HWND dialog = StartOnLanguagePage(run, server_);
     ASSERT_NE(dialog, nullptr);
-    for (const Look& look : looks) {
-      if (look.page == 3 && ShownPage(dialog) != 3) {
+    for (const Shown& control : controls) {
+      if (control.page == 3 && ShownPage(dialog) != 3) {
         ASSERT_TRUE(ToLicencePage(dialog));
       }
-      const auto [focused, unfocused] = FocusedAndNot(dialog, look.id);
+      const auto [focused, unfocused] = FocusedAndNot(dialog, control.id);
       const int differing = Differing(focused, unfocused);
-      const std::wstring name = std::wstring(keyboard ? L"keyboard-" : L"off-") + std::to_wstring(look.id);
+      // Both looks go beside the pages' screenshots, for people to look at.
+      const std::wstring name = std::wstring(keyboard ? L"keyboard-" : L"off-") + std::to_wstring(control.id);
       skin::SavePng(focused, ScreenshotDir() + L"\\" + name + L"-focused.png");
       skin::SavePng(unfocused, ScreenshotDir() + L"\\" + name + L"-unfocused.png");
       if (keyboard) {
-        EXPECT_GT(differing, 0) << "control " << look.id << ": the focus does not show";
+        EXPECT_GT(differing, 0) << "control " << control.id << ": the focus does not show";
       } else {
-        EXPECT_EQ(differing, 0) << "control " << look.id << ": the focus changed pixels";
+        EXPECT_EQ(differing, 0) << "control " << control.id << ": the focus changed pixels";
       }
     }
   }
