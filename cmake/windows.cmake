@@ -95,13 +95,20 @@ target_compile_definitions(system_support PUBLIC ${ZANTU_WIN_DEFS}
 target_compile_options(system_support PRIVATE ${ZANTU_WARNINGS})
 target_link_libraries(system_support PUBLIC zantu_win gtest ${ZANTU_WIN_LIBS} ws2_32)
 
+# Every test program starts with the keyboard preference and the screen
+# reader flag off: objects of their own, so the environment's registration is
+# linked in although nothing refers to it.
+add_library(system_environment OBJECT ${CMAKE_SOURCE_DIR}/tests/system/environment/assistive_settings_off.cpp)
+target_compile_options(system_environment PRIVATE ${ZANTU_WARNINGS})
+target_link_libraries(system_environment PUBLIC system_support)
+
 file(GLOB ZANTU_SYSTEM_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/system/*_test.cpp)
 foreach(src ${ZANTU_SYSTEM_TESTS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
   target_compile_options(${name} PRIVATE ${ZANTU_WARNINGS})
   target_link_options(${name} PRIVATE -static)
-  target_link_libraries(${name} PRIVATE system_support gtest_main)
+  target_link_libraries(${name} PRIVATE system_environment system_support gtest_main)
   # Benchmarks are built here but run by their scripts in bench/, not by ctest.
   if(NOT name MATCHES "_bench_test$")
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)

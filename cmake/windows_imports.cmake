@@ -9,7 +9,7 @@
 # first thing). The common controls come through the manifest's side-by-side
 # assembly.
 set(ZANTU_STATIC_SYSTEM_LIBS user32 gdi32 advapi32 shell32 ole32 oleaut32 shlwapi comdlg32 gdiplus comctl32 uuid)
-set(ZANTU_DELAY_LOADED_DLLS wininet wintrust crypt32 version)
+set(ZANTU_DELAY_LOADED_DLLS wininet wintrust crypt32 version oleacc)
 
 set(ZANTU_DELAY_DIR ${CMAKE_BINARY_DIR}/delayimp)
 file(MAKE_DIRECTORY ${ZANTU_DELAY_DIR})

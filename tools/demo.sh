@@ -24,6 +24,13 @@ zantu_wine_env "$build"
 wineserver -k 2>/dev/null || true
 wineserver -p
 
+# A fresh Wine prefix says the user relies on the keyboard; Windows does not,
+# unless the user says so. ZANTU_DEMO_KEYBOARD=1 shows the wizard's keyboard
+# mode instead.
+keyboard=${ZANTU_DEMO_KEYBOARD:-0}
+wine reg add 'HKCU\Control Panel\Accessibility\Keyboard Preference' /v On /d "$keyboard" /f >/dev/null 2>&1
+wine reg add 'HKCU\Control Panel\Accessibility\Blind Access' /v On /d 0 /f >/dev/null 2>&1
+
 demo="$build/demo"
 mkdir -p "$demo/site"
 "$root/tests/fixtures/make_demo_product.sh" "$build"

@@ -14,6 +14,24 @@ void ButtonPictureState::MouseLeave() {
   inside_ = false;
 }
 
+bool ButtonKeyPress::KeyDown(ButtonKey key, bool repeat) {
+  if (key == ButtonKey::kOther || repeat || pressing()) return false;
+  held_ = key;
+  return true;
+}
+
+bool ButtonKeyPress::KeyUp(ButtonKey key) {
+  if (key == ButtonKey::kOther || key != held_) return false;
+  held_ = ButtonKey::kOther;
+  return true;
+}
+
+bool ButtonKeyPress::Cancel() {
+  const bool was = pressing();
+  held_ = ButtonKey::kOther;
+  return was;
+}
+
 ButtonDrawPlan PlanButtonDraw(int draw_mode) {
   constexpr int kTallCaptionExtra = 35;
   switch (draw_mode) {

@@ -24,12 +24,37 @@ class ButtonPictureState {
   // A left button press or release: the pressed picture stays until leaving.
   void Press() { current_ = ButtonPicture::kPressed; }
 
+  // A press by the keyboard ended (clicked or given up): the picture the
+  // mouse alone would show.
+  void KeyReleased() { current_ = inside_ ? ButtonPicture::kHover : ButtonPicture::kNormal; }
+
   ButtonPicture current() const { return current_; }
   bool mouse_inside() const { return inside_; }
 
  private:
   ButtonPicture current_ = ButtonPicture::kNone;
   bool inside_ = false;
+};
+
+enum class ButtonKey { kSpace, kEnter, kOther };
+
+// A press of the button by the keyboard, as on a standard push button: Space
+// or Enter down shows the pressed picture, the same key up clicks. Only used
+// where the keyboard may press the button at all.
+class ButtonKeyPress {
+ public:
+  // A key went down. True when it begins a press: Space or Enter, not held
+  // down already (auto-repeat) and no other press going on.
+  bool KeyDown(ButtonKey key, bool repeat);
+  // A key went up. True when it ends the press that key began: a click.
+  bool KeyUp(ButtonKey key);
+  // The focus went elsewhere: a press going on ends without a click. True
+  // when there was one.
+  bool Cancel();
+  bool pressing() const { return held_ != ButtonKey::kOther; }
+
+ private:
+  ButtonKey held_ = ButtonKey::kOther;
 };
 
 // What DrawItem draws for a draw mode: 0 picture then caption; 1 the same

@@ -98,8 +98,12 @@ LRESULT PngButton::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return DefaultProc(message, wparam, lparam);
     case WM_KEYDOWN:
     case WM_KEYUP:
-      // The keyboard neither presses nor releases the button.
-      return 0;
+      return OnKey(message, wparam, lparam);
+    case WM_GETDLGCODE:
+      return OnGetDlgCode(wparam, lparam);
+    case WM_KILLFOCUS:
+      OnKillFocus();
+      return DefaultProc(message, wparam, lparam);
     case WM_ERASEBKGND:
       return TRUE;
     default:
@@ -120,6 +124,7 @@ void PngButton::DrawItem(const DRAWITEMSTRUCT& item) {
     rect.bottom += plan.caption_extra_bottom;
     DrawButtonText(item.hDC, rect, item.itemState);
   }
+  if (plan.picture) DrawFocusCue(item.hDC, item.rcItem, item.itemState);
 }
 
 void PngButton::DrawButtonImage(HDC dc, const RECT&, UINT) {

@@ -50,6 +50,15 @@ class PngButton : public SubclassedWindow {
   // The picture now current.
   ButtonPicture current_picture() const { return state_.current(); }
 
+  // For users who rely on the keyboard (png_button_keyboard_win.cpp): Space
+  // and Enter press the focused button as on a standard push button (the
+  // pressed picture on key down, the click on key up), and the focused
+  // button draws the focus cue over its picture. Off, the default, the
+  // keyboard neither presses nor releases the button and the focus changes
+  // no pixel.
+  void set_keyboard_mode(bool on);
+  bool keyboard_mode() const { return keyboard_mode_; }
+
   bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
  protected:
@@ -70,6 +79,13 @@ class PngButton : public SubclassedWindow {
   // behind the button, so the picture never blends with its last drawing.
   void RestoreWhatLiesUnder(HDC dc, const SmartBitmap& picture);
 
+  // The keyboard mode (png_button_keyboard_win.cpp).
+  LRESULT OnKey(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnGetDlgCode(WPARAM wparam, LPARAM lparam);
+  void OnKillFocus();
+  void EndKeyPress();
+  void DrawFocusCue(HDC dc, const RECT& item, UINT item_state);
+
   SmartBitmap normal_;
   SmartBitmap hover_;
   SmartBitmap pressed_;
@@ -83,6 +99,8 @@ class PngButton : public SubclassedWindow {
   bool repaint_parent_ = false;
   COLORREF disabled_text_colour_ = RGB(170, 170, 170);
   int draw_mode_ = 0;
+  bool keyboard_mode_ = false;
+  ButtonKeyPress key_press_;
 };
 
 }  // namespace zantu

@@ -3,6 +3,7 @@
 // switch puts on the dialog.
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "lang/lang_types.h"
 #include "res/resource.h"
@@ -17,15 +18,25 @@ struct LanguageButton {
   int image_hover;
   int image_pressed;
   bool enabled;  // German and Spanish stay disabled for the whole run
+  // What the picture invites to, in its own language: the button's name for
+  // a screen reader (its window text stays empty).
+  std::u16string_view picture_words;
 };
 
 inline constexpr std::array<LanguageButton, 5> kLanguageButtons = {{
-    {IDC_LANG_ENGLISH, ELanguage_English, 168, 169, 169, true},
-    {IDC_LANG_GERMAN, ELanguage_German, 166, 167, 167, false},
-    {IDC_LANG_SPANISH, ELanguage_Spanish, 170, 171, 171, false},
-    {IDC_LANG_FRENCH, ELanguage_French, 172, 173, 173, true},
-    {IDC_LANG_ITALIAN, ELanguage_Italian, 174, 165, 165, true},
+    {IDC_LANG_ENGLISH, ELanguage_English, 168, 169, 169, true, u"Continue in English"},
+    {IDC_LANG_GERMAN, ELanguage_German, 166, 167, 167, false, u"Weiter auf Deutsch"},
+    {IDC_LANG_SPANISH, ELanguage_Spanish, 170, 171, 171, false, u"Continuar en espa\u00F1ol"},
+    {IDC_LANG_FRENCH, ELanguage_French, 172, 173, 173, true, u"Continuer en fran\u00E7ais"},
+    {IDC_LANG_ITALIAN, ELanguage_Italian, 174, 165, 165, true, u"Continua in italiano"},
 }};
+
+// The button of a control; null for any other control.
+constexpr const LanguageButton* FindLanguageButton(int control_id) {
+  for (const auto& button : kLanguageButtons)
+    if (button.control_id == control_id) return &button;
+  return nullptr;
+}
 
 // The language a button stands for; nullopt for any other control.
 constexpr std::optional<ELanguage> LanguageForButton(int control_id) {

@@ -67,6 +67,15 @@ void LicenceBox::StreamRtf(std::span<const std::uint8_t> rtf) {
   SendMessageW(window_, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
 }
 
+void LicenceBox::SetTabStop(bool on) {
+  if (!window_) return;
+  const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+  SetWindowLongPtrW(window_, GWL_STYLE, on ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP)));
+  // Tabbed into, a box would have all its text selected and be scrolled to
+  // its end; the licence keeps its place and is read from where it was.
+  SendMessageW(window_, EM_SETOPTIONS, on ? ECOOP_OR : ECOOP_AND, on ? ECO_SAVESEL : ~static_cast<LPARAM>(ECO_SAVESEL));
+}
+
 std::optional<std::vector<std::uint8_t>> CopyRtfResource(HMODULE module, int id) {
   if (!module) module = GetModuleHandleW(nullptr);
   const std::optional<std::span<const std::uint8_t>> bytes = ResourceBytes(module, id, L"RTF");

@@ -27,6 +27,9 @@ class LicenceBox {
 
   HWND hwnd() const { return window_; }
 
+  // Whether Tab reaches the box, so that the keyboard can scroll the licence.
+  void SetTabStop(bool on);
+
   // Replaces the text with the document, read as RTF (EM_STREAMIN, SF_RTF).
   void StreamRtf(std::span<const std::uint8_t> rtf);
 

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <iterator>
+#include <tuple>
 #include <vector>
 
 #include "config/build_settings.h"
@@ -44,6 +46,9 @@ constexpr UINT_PTR kCountryListTimer = 1;
 constexpr RECT kLicenceRect = {73, 227, 420, 377};
 
 constexpr int kOptionBoxes[] = {IDC_OPTION_SHORTCUT, IDC_OPTION_TRAY, IDC_OPTION_MONITORING, IDC_OPTION_UPDATES};
+// The check boxes that show the focus cue in the keyboard mode.
+constexpr int kCueBoxes[] = {IDC_ACCEPT, IDC_OPTION_SHORTCUT, IDC_OPTION_TRAY, IDC_OPTION_MONITORING,
+                             IDC_OPTION_UPDATES};
 
 static_assert(WM_WIZARD_PAGE == WM_USER + 1);
 
@@ -83,13 +88,19 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       if (wparam != kCountryListTimer) return std::nullopt;
       KillTimer(hwnd(), kCountryListTimer);
       AddCountryItems(country_);
+      AttachLaterPagesAccessibleNames();
       return Answer(0);
     case WM_WIZARD_INSTALL_ENDED:
       OfferWaysOut(true);
+      KeepFocusOnThePage();
       return Answer(0);
     case WM_WIZARD_WORK_FAILED:
       ShowWorkFailed(static_cast<int>(wparam));
       return Answer(0);
+    case WM_SETTINGCHANGE:
+      // The keyboard preference or the screen reader may have changed.
+      ReadKeyboardMode(true);
+      return std::nullopt;
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return TRUE;
@@ -126,6 +137,8 @@ BOOL CMainDlg::OnInitDialog() {
   BindControls();
   distribution_.package_address = settings::kDefaultDownloadAddress;
   (void)licence_.Create(hwnd(), IDC_LICENCE, kLicenceRect);
+  ReadKeyboardMode(false);
+  AttachAccessibleNames();
   StartupMark("controls bound, licence box made");
 
   SetWindowTextW(hwnd(), Wide(kWindowTitle));
@@ -176,6 +189,8 @@ void CMainDlg::BindControls() {
   (void)progress_.AttachDlgItem(dialog, IDC_PROGRESS);
   (void)banner_.AttachDlgItem(dialog, IDC_BANNER);
   (void)country_.AttachDlgItem(dialog, IDC_COUNTRY);
+  static_assert(std::size(kCueBoxes) == std::tuple_size_v<decltype(check_boxes_)>);
+  for (std::size_t i = 0; i < check_boxes_.size(); ++i) (void)check_boxes_[i].AttachDlgItem(dialog, kCueBoxes[i]);
 }
 
 void CMainDlg::ProposeDefaultFolder() {
@@ -207,6 +222,7 @@ void CMainDlg::ShowPage(int n) {
   const PageSpec* spec = FindPageSpec(dispatch->table_page);
   if (!spec) return;
   for (const PageAction action : spec->Actions()) RunPageAction(*spec, action);
+  PlaceFocusOnPage(*spec);
 }
 
 void CMainDlg::RunPageAction(const PageSpec& spec, PageAction action) {
@@ -316,8 +332,6 @@ void CMainDlg::OfferWaysOut(bool offered) {
   EnableWindow(close_box_.hwnd(), offered ? TRUE : FALSE);
 }
 
-bool CMainDlg::InstallerRunning() const { return installer_running_->load(); }
-
 void CMainDlg::RunFinishStep() {
   BeginFinishing();
   WinFinishPorts finish(hwnd(), registry_, *language_manager_);
@@ -340,21 +354,17 @@ void CMainDlg::BeginFinishing() {
 
 void CMainDlg::OnCommand(int id, int code) {
   // Buttons that notify also report focus changes under their own id; only a
-  // click is a command. Enter (IDOK) and Esc (IDCANCEL) fall through to
-  // nothing, as do the hidden language button and the help command. Once the
-  // finish has begun, nothing starts anything any more: a click that arrives
-  // while it waits (or queued behind it) is dropped.
-  if (code != BN_CLICKED || finishing_) return;
+  // click is a command. The hidden language button and the help command do
+  // nothing.
+  if (code != BN_CLICKED) return;
+  if (const std::optional<WayOut> way = WayOutOfCommand(id)) {
+    CarryOut(DecideWayOut(*way, Moment()), id);
+    return;
+  }
+  // Once the finish has begun, nothing starts anything any more: a click that
+  // arrives while it waits (or queued behind it) is dropped.
+  if (finishing_) return;
   switch (id) {
-    case IDC_NEXT:
-      OnNext();
-      break;
-    case IDC_BACK:
-      OnBack();
-      break;
-    case IDC_CANCEL_BUTTON:
-      if (!InstallerRunning()) CancelWizard();
-      break;
     case IDC_ACCEPT:
       OnAcceptClicked();
       break;
@@ -376,11 +386,44 @@ void CMainDlg::OnCommand(int id, int code) {
     case IDC_OPTION_UPDATES:
       ApplyUpdateCheckOption();
       break;
-    case IDC_CLOSE_BOX:
-      if (!InstallerRunning()) OnCloseBox();
-      break;
     default:
-      if (LanguageForButton(id)) OnLanguageButton(id);
+      break;
+  }
+}
+
+WizardMoment CMainDlg::Moment() const { return {page_, finishing_, installer_running_->load(), keyboard_mode_}; }
+
+void CMainDlg::CarryOut(WayOutAction action, int id) {
+  switch (action) {
+    case WayOutAction::kNothing:
+    case WayOutAction::kPressButton:  // the picture button presses itself
+      break;
+    case WayOutAction::kNextPage:
+      OnNext();
+      break;
+    case WayOutAction::kPreviousPage:
+      OnBack();
+      break;
+    case WayOutAction::kChooseLanguage:
+      OnLanguageButton(id);
+      break;
+    case WayOutAction::kCancelPath:
+      CancelWizard(false);
+      break;
+    case WayOutAction::kSkip:
+      CancelWizard(true);
+      break;
+    case WayOutAction::kAskExitQuestion:
+      if (MessageBoxW(hwnd(), Wide(language_manager_->Get_Text(ELI_Exit_Question)),
+                      Wide(language_manager_->Get_Text(ELI_Exit_Caption)), kQuestionBox) == IDYES)
+        CarryOut(DecideWayOut(WayOut::kSystemCloseConfirmed, Moment()), id);
+      break;
+    case WayOutAction::kAskCloseBoxQuestion:
+      if (AppMessageBox(hwnd(), kCloseBoxQuestion, kQuestionBox) == IDYES)
+        CarryOut(DecideWayOut(WayOut::kCloseBoxConfirmed, Moment()), id);
+      break;
+    case WayOutAction::kEndAtOnce:
+      EndDialog(IDCANCEL);
       break;
   }
 }
@@ -389,11 +432,11 @@ void CMainDlg::OnNext() { ShowPage(NextPageNumber(page_)); }
 
 void CMainDlg::OnBack() { ShowPage(PreviousPageNumber(page_)); }
 
-void CMainDlg::CancelWizard() {
+void CMainDlg::CancelWizard(bool finish_without_report) {
   SignalCancel();
   // Closes PackageFile, and deletes the package while it is incomplete.
   download_state_->DiscardIncompletePackage();
-  if (CancelRunsFinish(page_)) {
+  if (finish_without_report) {
     // Skip: the installation is finished without the report.
     BeginFinishing();
     WinFinishPorts finish(hwnd(), registry_, *language_manager_);
@@ -409,21 +452,13 @@ void CMainDlg::SignalCancel() {
 
 bool CMainDlg::OnSysCommand(WPARAM command) {
   if ((command & kSystemCommandMask) != SC_CLOSE) return false;
-  if (finishing_ || InstallerRunning()) return true;
-  const int answer = MessageBoxW(hwnd(), Wide(language_manager_->Get_Text(ELI_Exit_Question)),
-                                 Wide(language_manager_->Get_Text(ELI_Exit_Caption)), kQuestionBox);
-  if (answer == IDYES) CancelWizard();
+  CarryOut(DecideWayOut(WayOut::kSystemClose, Moment()), 0);
   return true;
-}
-
-void CMainDlg::OnCloseBox() {
-  if (AppMessageBox(hwnd(), kCloseBoxQuestion, kQuestionBox) == IDYES) EndDialog(IDCANCEL);
 }
 
 void CMainDlg::OnLanguageButton(int id) {
   const std::optional<ELanguage> language = LanguageForButton(id);
-  // A click queued behind the first one must not act on the page it led to.
-  if (!language || page_ != kLanguagePage) return;
+  if (!language) return;
   language_manager_->Switch_Language(*language);
   OnNext();
 }

@@ -4,7 +4,10 @@
 // routine from the page table, the workers of pages 2 and 4 report back with
 // window messages, and the ways out are Cancel (the cancel path), the
 // system's close command (confirmed, then the cancel path) and the small
-// close box (confirmed, then ended at once).
+// close box (confirmed, then ended at once), each decided by DecideWayOut.
+// Where Windows says the user relies on the keyboard or a screen reader, the
+// keyboard mode lets the keys press the picture buttons and shows the focus;
+// every control tells a screen reader what it is, in every mode.
 #include <windows.h>
 
 #include <array>
@@ -17,6 +20,7 @@
 #include "config/distribution_block.h"
 #include "controls/banner_board_win.h"
 #include "controls/composed_picture_win.h"
+#include "controls/focus_cue_check_box_win.h"
 #include "controls/icon_combo_box_win.h"
 #include "controls/label_win.h"
 #include "controls/png_button_win.h"
@@ -27,6 +31,7 @@
 #include "lang/language_manager.h"
 #include "lang/multilanguage.h"
 #include "platform/registry_port.h"
+#include "platform/win/accessible_windows_win.h"
 #include "platform/win/com_apartment_win.h"
 #include "platform/win/modal_dialog_win.h"
 #include "wizard/apply_language.h"
@@ -35,6 +40,7 @@
 #include "wizard/page_banners.h"
 #include "wizard/page_table.h"
 #include "wizard/skin_layout.h"
+#include "wizard/ways_out.h"
 
 namespace zantu {
 
@@ -72,9 +78,6 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void StartInstallWorker();
   // Enables or disables Cancel and the close box (never again once finishing).
   void OfferWaysOut(bool offered);
-  // True while the installation worker runs: Cancel, the system close and the
-  // close box then do nothing.
-  bool InstallerRunning() const;
   // The worker of the page (2 or 4) has failed: its status line says so, in
   // the wizard's language (main_dlg_status_win.cpp).
   void ShowWorkFailed(int page);
@@ -86,13 +89,36 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
 
   // Commands and the ways out.
   void OnCommand(int id, int code);
+  // The page, the state of the run and the keyboard mode, for DecideWayOut.
+  WizardMoment Moment() const;
+  // Carries out what DecideWayOut answered for a way out; `id` is the
+  // control that was clicked.
+  void CarryOut(WayOutAction action, int id);
   void OnNext();
   void OnBack();
-  void CancelWizard();
+  // The cancel path; on the contact page it finishes without the report.
+  void CancelWizard(bool finish_without_report);
   void SignalCancel();
   bool OnSysCommand(WPARAM command);
-  void OnCloseBox();
   void OnLanguageButton(int id);
+
+  // The keyboard mode and the screen reader's answers
+  // (main_dlg_keyboard_win.cpp). The two settings are read at start (changed
+  // false) and on WM_SETTINGCHANGE (true).
+  void ReadKeyboardMode(bool changed);
+  void ApplyKeyboardMode();
+  // After a page routine in the keyboard mode: the focus to Next when it can
+  // be pressed, unless the page placed it itself; else KeepFocusOnThePage.
+  void PlaceFocusOnPage(const PageSpec& spec);
+  // In the keyboard mode: the focus kept on a control that can take it, else
+  // to the page's first tab stop (after a control was disabled under it).
+  void KeepFocusOnThePage();
+  bool MayPlaceFocus() const;
+  // The controls that answer a screen reader: those our control objects
+  // subclass at initialisation (no cost), the plain template controls of the
+  // later pages once the first page has been painted.
+  void AttachAccessibleNames();
+  void AttachLaterPagesAccessibleNames();
 
   // The input pages.
   void OnAcceptClicked();
@@ -138,6 +164,7 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   HICON icon_ = nullptr;
   int page_ = 1;
   bool finishing_ = false;
+  bool keyboard_mode_ = false;
   DistributionFields distribution_;
   BOOL accept_ = FALSE;
   DiskSpaceTexts space_;
@@ -159,9 +186,13 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   CTextProgressCtrl progress_;
   BannerBoard banner_;
   CIconComboBox country_;
+  std::array<FocusCueCheckBox, 5> check_boxes_;  // in kCueBoxes order
   std::array<SmartBitmap, kDialogImageCount> images_;
   // The page's background as last composed from images_, keyed by page.
   ComposedPicture background_;
+  // What a screen reader reads of the controls. Last, so it goes first and
+  // lets go of the controls above.
+  std::optional<AccessibleWindows> accessible_;
 };
 
 }  // namespace zantu

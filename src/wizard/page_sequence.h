@@ -65,10 +65,6 @@ constexpr std::optional<PageDispatch> DispatchPage(int n) {
 constexpr int NextPageNumber(int page) { return page + 1; }
 constexpr int PreviousPageNumber(int page) { return page - 1; }
 
-// The cancel path finishes the installation (without a report) only when it
-// is taken on the contact page: that is Skip, or a confirmed system close there.
-constexpr bool CancelRunsFinish(int page) { return page == kContactPage; }
-
 // The page the wizard opens on after looking for an earlier installation.
 constexpr int FirstPage(bool earlier_installation_found) {
   return earlier_installation_found ? kAlreadyInstalledPage : kLanguagePage;

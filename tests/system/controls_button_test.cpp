@@ -1,5 +1,7 @@
 // PngButton on a real button window: its pictures follow the mouse, its
-// caption colour follows the enabled state, and the keyboard does nothing.
+// caption colour follows the enabled state, and the keyboard does nothing
+// unless the keyboard mode is on: then Space and Enter press it and the focus
+// shows.
 #include "controls/png_button_win.h"
 #include "controls_fixture.h"
 
@@ -54,11 +56,16 @@ class ButtonTest : public ::testing::Test {
     Pump();
   }
   POINT Inside() const { return {HostWindow::kLeft + kX + kWidth / 2, HostWindow::kTop + kY + kHeight / 2}; }
-  bool ButtonClicked() const {
-    for (WPARAM w : Log().commands) {
-      if (LOWORD(w) == kButtonId && HIWORD(w) == BN_CLICKED) return true;
-    }
-    return false;
+  bool ButtonClicked() const { return Clicks() > 0; }
+  int Clicks() const {
+    int clicks = 0;
+    for (WPARAM w : Log().commands) clicks += LOWORD(w) == kButtonId && HIWORD(w) == BN_CLICKED;
+    return clicks;
+  }
+  // The dialog code the button answers for a key, as IsDialogMessage asks it.
+  LRESULT DialogCodeFor(WPARAM key) const {
+    MSG message{window_, WM_KEYDOWN, key, 0, 0, {}};
+    return SendMessageW(window_, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&message));
   }
 
   PngModule module_{{{kNormalId, SolidPng(kWidth, kHeight, Opaque(kNormal))},
@@ -112,6 +119,68 @@ TEST_F(ButtonTest, TheKeyboardDoesNotClick) {
   Pump();
   EXPECT_FALSE(ButtonClicked());
   EXPECT_EQ(PictureColour(), kNormal);
+}
+
+// In the keyboard mode Space and Enter work as on a standard push button: the
+// pressed picture on key down, one click on key up, none for auto-repeat or a
+// press given up when the focus leaves.
+TEST_F(ButtonTest, InTheKeyboardModeSpaceAndEnterPressIt) {
+  constexpr LPARAM kRepeat = 1 << 30;
+  button_.set_keyboard_mode(true);
+  SetFocus(window_);
+  for (const WPARAM key : {VK_SPACE, VK_RETURN}) {
+    Log().commands.clear();
+    SendMessageW(window_, WM_KEYDOWN, key, 0);
+    EXPECT_EQ(PictureColour(), kPressed) << key;
+    SendMessageW(window_, WM_KEYDOWN, key, kRepeat);
+    EXPECT_EQ(Clicks(), 0) << key;
+    SendMessageW(window_, WM_KEYUP, key, 0);
+    Pump();
+    EXPECT_EQ(Clicks(), 1) << key;
+    EXPECT_EQ(PictureColour(), kNormal) << key;
+  }
+
+  Log().commands.clear();
+  SendMessageW(window_, WM_KEYDOWN, VK_SPACE, 0);
+  SetFocus(host_.hwnd());
+  SendMessageW(window_, WM_KEYUP, VK_SPACE, 0);
+  Pump();
+  EXPECT_EQ(Clicks(), 0) << "the focus left before the key was released";
+  EXPECT_EQ(PictureColour(), kNormal);
+}
+
+// The dialog manager gives Enter to the focused button only in the keyboard
+// mode; off it goes to the dialog's default handling as before.
+TEST_F(ButtonTest, EnterIsTheButtonsOwnInTheKeyboardModeOnly) {
+  EXPECT_EQ(DialogCodeFor(VK_RETURN) & DLGC_WANTMESSAGE, 0);
+  button_.set_keyboard_mode(true);
+  EXPECT_NE(DialogCodeFor(VK_RETURN) & DLGC_WANTMESSAGE, 0);
+  EXPECT_EQ(DialogCodeFor(VK_TAB) & DLGC_WANTMESSAGE, 0);
+}
+
+// The focused button draws the cue, a frame two pixels inside it of
+// alternating black and white, over its picture; unfocused, or with the
+// keyboard mode off, the picture shows there.
+TEST_F(ButtonTest, TheFocusCueShowsInTheKeyboardModeOnly) {
+  const auto cue_at = [&](int x, int y) {
+    Canvas canvas(kWidth, kHeight);
+    Render(window_, canvas);
+    return canvas.Pixel(x, y);
+  };
+  SetFocus(window_);
+  Pump();
+  EXPECT_EQ(cue_at(2, 2), kNormal);
+  button_.set_keyboard_mode(true);
+  const COLORREF corner = cue_at(2, 2);
+  const COLORREF next = cue_at(3, 2);
+  EXPECT_TRUE(corner == RGB(0, 0, 0) || corner == RGB(255, 255, 255)) << std::hex << corner;
+  EXPECT_TRUE(next == RGB(0, 0, 0) || next == RGB(255, 255, 255)) << std::hex << next;
+  EXPECT_NE(corner, next) << "the frame alternates";
+  EXPECT_EQ(cue_at(1, 1), kNormal) << "outside the frame";
+  EXPECT_EQ(cue_at(4, 4), kNormal) << "inside the frame";
+  SetFocus(host_.hwnd());
+  Pump();
+  EXPECT_EQ(cue_at(2, 2), kNormal);
 }
 
 TEST_F(ButtonTest, CaptionColourFollowsTheEnabledState) {

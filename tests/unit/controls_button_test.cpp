@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "controls/button_state.h"
 
 namespace zantu {
@@ -30,6 +32,67 @@ TEST(ButtonPictureState, PressedStaysAfterTheReleaseUntilLeaving) {
   EXPECT_EQ(s.current(), ButtonPicture::kPressed);
   s.MouseLeave();
   EXPECT_EQ(s.current(), ButtonPicture::kNormal);
+}
+
+// The keyboard mode's press: down shows the pressed picture, the same key up
+// clicks, once; auto-repeat, other keys and a second key change nothing.
+TEST(ButtonKeyPress, TheSameKeyUpClicksOnce) {
+  using K = ButtonKey;
+  struct Step {
+    bool down;  // false: up
+    K key;
+    bool repeat;
+    bool answer;  // KeyDown: a press begins; KeyUp: a click
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"space", {{true, K::kSpace, false, true}, {false, K::kSpace, false, true}}},
+      {"enter", {{true, K::kEnter, false, true}, {false, K::kEnter, false, true}}},
+      {"held space repeats, one click",
+       {{true, K::kSpace, false, true},
+        {true, K::kSpace, true, false},
+        {true, K::kSpace, true, false},
+        {false, K::kSpace, false, true}}},
+      {"an up without its down", {{false, K::kSpace, false, false}, {false, K::kEnter, false, false}}},
+      {"another key up does not end the press",
+       {{true, K::kSpace, false, true},
+        {true, K::kEnter, false, false},
+        {false, K::kEnter, false, false},
+        {false, K::kSpace, false, true}}},
+      {"other keys", {{true, K::kOther, false, false}, {false, K::kOther, false, false}}},
+      {"a repeat that arrives first", {{true, K::kSpace, true, false}, {false, K::kSpace, false, false}}},
+  };
+  for (const Case& c : cases) {
+    ButtonKeyPress press;
+    for (const Step& step : c.steps) {
+      const bool answer = step.down ? press.KeyDown(step.key, step.repeat) : press.KeyUp(step.key);
+      EXPECT_EQ(answer, step.answer) << c.name;
+    }
+    EXPECT_FALSE(press.pressing()) << c.name;
+  }
+}
+
+TEST(ButtonKeyPress, LosingTheFocusEndsThePressWithoutAClick) {
+  ButtonKeyPress press;
+  EXPECT_FALSE(press.Cancel());
+  ASSERT_TRUE(press.KeyDown(ButtonKey::kSpace, false));
+  EXPECT_TRUE(press.Cancel());
+  EXPECT_FALSE(press.KeyUp(ButtonKey::kSpace));
+}
+
+TEST(ButtonPictureState, AKeyPressEndsOnThePictureTheMouseWouldShow) {
+  ButtonPictureState s;
+  s.ImagesSet();
+  s.Press();
+  s.KeyReleased();
+  EXPECT_EQ(s.current(), ButtonPicture::kNormal);
+  ASSERT_TRUE(s.MouseMove());
+  s.Press();
+  s.KeyReleased();
+  EXPECT_EQ(s.current(), ButtonPicture::kHover);
 }
 
 TEST(ButtonDrawPlan, ModesZeroAndOneDrawOthersNothing) {

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "wizard/page_sequence.h"
-
 namespace zantu {
 namespace {
 
@@ -33,11 +31,10 @@ TEST(FinishSequence, ReportOnlyWithANameOrAnEmail) {
   }
 }
 
-TEST(FinishSequence, SkipPathOnlyOnTheContactPage) {
+TEST(FinishSequence, SkipSteps) {
   const auto steps = SkipSteps();
   EXPECT_EQ(std::vector<S>(steps.begin(), steps.end()),
             (std::vector<S>{S::kApplyDesktopShortcut, S::kApplyMonitoring, S::kFinalize}));
-  for (int page = 0; page <= 9; ++page) EXPECT_EQ(CancelRunsFinish(page), page == 6) << page;
 }
 
 }  // namespace

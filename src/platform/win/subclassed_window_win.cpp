@@ -3,9 +3,11 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/number_text.h"
+#include "platform/win/accessible_windows_win.h"
 #include "platform/win/trace_win.h"
 
 namespace zantu {
@@ -67,6 +69,9 @@ LRESULT CALLBACK SubclassedWindow::SubclassProc(HWND window, UINT message, WPARA
     return DefSubclassProc(window, message, wparam, lparam);
   }
   try {
+    if (message == WM_GETOBJECT && self->accessible_answers_)
+      if (const std::optional<LRESULT> answer = self->accessible_answers_->Answer(window, wparam, lparam))
+        return *answer;
     return self->HandleMessage(message, wparam, lparam);
   } catch (...) {
     // As in the dialog procedure: the exception ends here, in the fatal

@@ -16,6 +16,8 @@
 
 namespace zantu {
 
+class AccessibleWindows;
+
 class SubclassedWindow {
  public:
   SubclassedWindow(const SubclassedWindow&) = delete;
@@ -34,6 +36,10 @@ class SubclassedWindow {
 
   // The object attached to `window` by this class, or null.
   static SubclassedWindow* FromHandle(HWND window);
+
+  // Where a screen reader's WM_GETOBJECT is answered before HandleMessage
+  // sees it (AccessibleWindows::Attach); null: by the window itself.
+  void set_accessible_answers(const AccessibleWindows* answers) { accessible_answers_ = answers; }
 
   // Owner drawing routed from the parent; each returns whether it drew or
   // measured. The defaults do nothing.
@@ -76,6 +82,7 @@ class SubclassedWindow {
                                        DWORD_PTR ref);
 
   HWND hwnd_ = nullptr;
+  const AccessibleWindows* accessible_answers_ = nullptr;
 };
 
 // For the parent's window procedure: if `message` is WM_DRAWITEM or
