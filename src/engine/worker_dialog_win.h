@@ -21,7 +21,6 @@ class WinWorkerDialog : public WorkerDialogPort {
   void PostPage(std::int32_t page) override;
   void ShowProgressBar() override;
   void ShowMessage(const std::u16string& text) override;
-  std::u16string FolderText() override;
 
  private:
   HWND dialog_;

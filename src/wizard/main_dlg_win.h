@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "config/distribution_block.h"
 #include "controls/banner_board_win.h"
@@ -76,6 +77,11 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   // close box then do nothing.
   bool InstallerRunning() const;
   void RunFinishStep();
+  // Page 3 leads on only with a destination folder that can be used: the
+  // folder edit's text checked and made canonical (written back when that
+  // changed it) becomes install_folder_; a refused text gets the message and
+  // false.
+  bool ConfirmInstallFolder();
   // From here on the ways out and the page buttons do nothing.
   void BeginFinishing();
   // The names, the folder and the two finishing options as the pages hold them.
@@ -136,6 +142,12 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   int page_ = 1;
   bool finishing_ = false;
   DistributionFields distribution_;
+  // The distribution block as read once at the start; the finish applies it
+  // again from here.
+  std::vector<std::u16string> distribution_entries_;
+  // The proposed destination folder, then the one page 3 led on with: the
+  // installation, the options and the finish use this one.
+  std::u16string install_folder_;
   BOOL accept_ = FALSE;
   DiskSpaceTexts space_;
   // CancelFlag, DownloadComplete, PackagePath and PackageFile, shared with the

@@ -132,7 +132,6 @@ class InstallWorkerTest : public ::testing::Test {
     scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
     // A destination with blanks, below the scratch folder so each test starts empty.
     folder_ = scratch_ + L"\\Program Files\\ZANTU PC Cleaner Test";
-    window_.SetFolder(folder_);
     log_ = scratch_ + L"\\recorder.log";
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", log_.c_str());
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LINK", nullptr);
@@ -179,6 +178,7 @@ class InstallWorkerTest : public ::testing::Test {
     job.dialog = window_.hwnd();
     job.state = state_;
     job.language = language;
+    job.folder = ToU16(folder_);
     std::uint32_t result = 99;
     EXPECT_TRUE(window_.RunWorker([&job] { return InstallWorker(job); }, &result, kWorkerTimeoutMs))
         << "the worker did not end";
@@ -229,7 +229,8 @@ TEST_F(InstallWorkerTest, SignedMsiRemovesBothEarlierEditionsTwiceThenInstallsIn
   WinPackages packages;
   WinDesktop desktop;
   WinWorkerDialog dialog(window_.hwnd());
-  InstallRun run({packages, processes, desktop, dialog}, {ToU16(package), u"ZANTU PC Utilities", kEnglish});
+  InstallRun run({packages, processes, desktop, dialog},
+                 {ToU16(package), ToU16(folder_), u"ZANTU PC Utilities", kEnglish});
   std::uint32_t result = 99;
   ASSERT_TRUE(window_.RunWorker([&] { return InstallWorkerResult(run.Run()); }, &result, kWorkerTimeoutMs));
   SetCurrentDirectoryW(previous_folder);

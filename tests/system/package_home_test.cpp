@@ -7,6 +7,7 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <cstdio>
 #include <iostream>
 #include <span>
 
@@ -252,6 +253,167 @@ TEST_F(PackageHomeTest, ARefusedPackageIsNotLeftBehind) {
   ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
   EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+}
+
+std::wstring TempFolder() {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  return temp;
+}
+
+// The names of the "ZANTU-*" folders in the temporary folder.
+std::set<std::wstring> PackageFolders() {
+  std::set<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE find = FindFirstFileW((TempFolder() + L"ZANTU-*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) names.insert(found.cFileName);
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  return names;
+}
+
+// Removes the package folders (and what they hold) that were not there before.
+void RemoveNewPackageFolders(const std::set<std::wstring>& before) {
+  for (const std::wstring& name : PackageFolders())
+    if (!before.count(name)) DeleteFolder(TempFolder() + name);
+}
+
+// Another program of the user watches the temporary folder and, the moment a
+// package folder appears, moves it aside and puts a folder of its own under
+// its name. Made by name and then opened by name, the folder was the
+// attacker's in four of ten tries; made and opened in one step, it cannot be
+// moved at all, and every package lies in the folder the installer made.
+TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
+  const std::set<std::wstring> folders_before = PackageFolders();
+  const std::wstring log = scratch_ + L"\\swaps.txt";
+  ChildProcess attacker =
+      ChildProcess::Start(FixturePath(L"same_user_attacker.exe"), L"swap-package-folders " + QuotedArgument(log));
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(log).find("watching") != std::string::npos; }));
+  constexpr int kTries = 30;
+  for (int i = 0; i < kTries; ++i) {
+    WinPackageFile files;
+    const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
+    ASSERT_TRUE(made) << Narrow(ToWide(files.LastErrorText()));
+    const std::wstring folder = FolderOf(ToWide(*made));
+    const std::string name = Narrow(folder.substr(folder.find_last_of(L'\\') + 1));
+    // The attacker has had its try at this folder.
+    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(log).find(name) != std::string::npos; })) << name;
+    EXPECT_FALSE(FileExists(folder + L"\\attacker.txt"))
+        << "try " << i << ": the package lies in the attacker's folder";
+    EXPECT_TRUE(files.Delete());
+  }
+  attacker.Kill();
+  const std::string record = ReadFileBytes(log);
+  EXPECT_EQ(record.find("won"), std::string::npos) << record;
+  RemoveNewPackageFolders(folders_before);
+}
+
+// Another program takes first every name that a folder named after the tick
+// count could get in the moment the installer makes its own (as the issue's
+// attacker did with a faked tick count). The names come from the system's
+// random generator, so the squatted names do not stop the download.
+TEST_F(PackageHomeTest, SquattedNamesDoNotStopTheDownload) {
+  const std::set<std::wstring> folders_before = PackageFolders();
+  const std::wstring ready = scratch_ + L"\\squatted.txt";
+  constexpr DWORD kLeadMs = 4000;
+  constexpr DWORD kWindowMs = 15;
+  ChildProcess squatter =
+      ChildProcess::Start(FixturePath(L"same_user_attacker.exe"),
+                          L"squat-package-folders " + std::to_wstring(GetCurrentProcessId()) + L" " +
+                              std::to_wstring(GetCurrentThreadId()) + L" " + std::to_wstring(kLeadMs) + L" " +
+                              std::to_wstring(kWindowMs) + L" " + QuotedArgument(ready));
+  ASSERT_TRUE(squatter.WaitForExit(60000)) << "the names were not taken";
+  unsigned long first = 0, last = 0;
+  ASSERT_EQ(std::sscanf(ReadFileBytes(ready).c_str(), "%lu %lu", &first, &last), 2);
+  ASSERT_LE(GetTickCount(), first) << "the names were taken too slowly to be in time";
+  // The squatted moment is a few milliseconds long: waited for closely.
+  while (GetTickCount() < first) Sleep(1);
+
+  WinPackageFile files;
+  const DWORD at = GetTickCount();
+  const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
+  ASSERT_LE(at, last) << "made after the squatted moment: the test proves nothing";
+  EXPECT_TRUE(made) << "squatted: " << Narrow(ToWide(files.LastErrorText()));
+  if (made) {
+    EXPECT_TRUE(files.Delete());
+  }
+  RemoveNewPackageFolders(folders_before);
+}
+
+// The package homes that runs leave behind, and what the next start does with
+// each: a run killed mid-download leaves a folder with a partial package,
+// which the next start removes; a complete package, and the folder of a run
+// still downloading, are left alone.
+class LeftoverTest : public PackageHomeTest {
+ protected:
+  // A copy started and led to the download page of the server's package.
+  HWND StartDownloading(PackageServer& server, ChildProcess& wizard, const std::wstring& name) {
+    const std::wstring copy = StampedInstaller(scratch_, name, L"DOWNLOAD_LINK=" + server.Address());
+    if (copy.empty()) return nullptr;
+    wizard = ChildProcess::Start(copy);
+    HWND dialog = wizard.started() ? WaitForWizard(wizard.id()) : nullptr;
+    if (!dialog || !WaitForPage(dialog, 1)) return nullptr;
+    ClickControl(dialog, IDC_LANG_ENGLISH);
+    return dialog;
+  }
+  // The one package file of the run, once it holds bytes.
+  std::wstring PackageOf(const std::set<std::wstring>& before) {
+    std::wstring package;
+    WaitUntil([&] {
+      const auto added = NewFiles(before);
+      if (added.size() != 1 || FileSize(added.front()) == 0) return false;
+      package = added.front();
+      return true;
+    });
+    return package;
+  }
+  // A wizard started and shown: its start has swept the temporary folder.
+  void StartAnother() {
+    ChildProcess next = ChildProcess::Start(InstallerPath());
+    ASSERT_NE(WaitForWizard(next.id()), nullptr);
+  }
+};
+
+TEST_F(LeftoverTest, ARunKilledMidDownloadIsRemovedAtTheNextStart) {
+  PackageServer server(std::string(600000, 'p'), /*held=*/true);
+  ChildProcess killed;
+  ASSERT_NE(StartDownloading(server, killed, L"killed"), nullptr);
+  const std::wstring package = PackageOf(packages_before_);
+  ASSERT_FALSE(package.empty()) << "no partial package";
+  killed.Kill();
+  ASSERT_TRUE(FileExists(package)) << "nothing left to remove";
+
+  StartAnother();
+  EXPECT_FALSE(FileExists(package));
+  EXPECT_FALSE(FileExists(FolderOf(package)));
+}
+
+TEST_F(LeftoverTest, ACompletePackageAndAHeldFolderAreLeftAlone) {
+  const std::string whole(300000, 'c');
+  PackageServer complete_server(whole);
+  ChildProcess complete;
+  HWND dialog = StartDownloading(complete_server, complete, L"complete");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 3));
+  const std::wstring complete_package = PackageOf(packages_before_);
+  ASSERT_FALSE(complete_package.empty());
+  complete.Kill();  // after the download: a complete package stays, as after an installation
+
+  const std::set<std::wstring> with_complete = PackageFiles();
+  PackageServer held_server(std::string(600000, 'h'), /*held=*/true);
+  ChildProcess downloading;
+  HWND held_dialog = StartDownloading(held_server, downloading, L"downloading");
+  ASSERT_NE(held_dialog, nullptr);
+  const std::wstring held_package = PackageOf(with_complete);
+  ASSERT_FALSE(held_package.empty());
+
+  StartAnother();
+  EXPECT_EQ(ReadFileBytes(complete_package), whole) << "the complete package was removed";
+  EXPECT_TRUE(FileExists(held_package)) << "the folder of a run still downloading was removed";
+  held_server.Release();
+  EXPECT_TRUE(WaitForPage(held_dialog, 3)) << "the held run's download did not complete";
 }
 
 }  // namespace
