@@ -318,6 +318,28 @@ TEST_F(InstallWorkerTest, AFailedInstallerIsTraced) {
       << monitor.LinesOf(self);
 }
 
+// The worker's own current folder (the installer's is the download folder
+// until it leaves it) holds zphantom.dll, a name that exists nowhere else,
+// which both package programs load by bare name: they start in the package's
+// private folder, so neither finds it.
+TEST_F(InstallWorkerTest, PackageProgramsDoNotStartInTheCurrentFolder) {
+  const std::wstring marker = scratch_ + L"\\planted.txt";
+  ASSERT_TRUE(
+      CopyFileW((BuildDir() + L"\\planted\\zphantom.dll").c_str(), (scratch_ + L"\\zphantom.dll").c_str(), FALSE));
+  SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", marker.c_str());
+  wchar_t previous_folder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous_folder);
+  ASSERT_TRUE(SetCurrentDirectoryW(scratch_.c_str()));
+  for (const wchar_t* package : {L"setup-signed.exe", L"wrapper-signed.exe"}) {
+    Download(package);
+    EXPECT_EQ(RunInstallWorker(), kInstallWorkerDone);
+  }
+  SetCurrentDirectoryW(previous_folder);
+  SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", nullptr);
+  EXPECT_EQ(RecordedLines().size(), 2u) << "the packages did not run";
+  EXPECT_EQ(ReadFileBytes(marker), "") << "a package program loaded the DLL from the current folder";
+}
+
 TEST_F(InstallWorkerTest, SignedFileThatIsNoProgramCannotBeStarted) {
   Download(L"library-signed.dll");
   EXPECT_EQ(RunInstallWorker(), kInstallWorkerNotDone);
