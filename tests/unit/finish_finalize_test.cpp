@@ -110,7 +110,7 @@ TEST(FinishFinalize, ThankYouAddressFromTheBlocksLinkOrTheDefault) {
        u"https://thanks.example/?src=x&lang=en"},
       {"not a link", {u"THANKYOU_LINK=ftp://"}, std::nullopt, fallback},
       {"scheme in capitals", {u"THANKYOU_LINK=HTTP://thanks.example/"}, std::nullopt, fallback},
-      {"a stored value without a block entry", {}, u"www.\\..\\..\\evil.exe", fallback},
+      {"a stored value without a block entry", {}, u"http://changed.example/", fallback},
       {"a stored value changed after the block's",
        {u"THANKYOU_LINK=http://thanks.example/"},
        u"http://changed.example/",
