@@ -399,7 +399,13 @@ class FinishTest : public ::testing::Test {
     outcome.baloon = ReadDword(HKEY_CURRENT_USER, kProductKey, L"Baloon");
     outcome.language = ReadDword(HKEY_CURRENT_USER, kProductKey, L"Language");
     outcome.install_folder = ReadString(HKEY_CURRENT_USER, kProductKey, L"installfolder");
-    WaitUntil([&] { return !RecordedAddresses(ReadFileBytes(log_)).empty(); });
+    // The thank-you page's line: a package program records its own lines in
+    // the same log.
+    WaitUntil([&] {
+      for (const std::string& address : RecordedAddresses(ReadFileBytes(log_)))
+        if (address.rfind("http", 0) == 0 || address.rfind("ftp://", 0) == 0) return true;
+      return false;
+    });
     outcome.opened = RecordedAddresses(ReadFileBytes(log_));
     const std::string record = ReadFileBytes(ProductExecutable() + L".started.txt");
     outcome.product_command_line.assign(reinterpret_cast<const wchar_t*>(record.data()),
