@@ -287,6 +287,11 @@ void RemoveNewPackageFolders(const std::set<std::wstring>& before) {
 // moved at all, and every package lies in the folder the installer made.
 TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
   const std::set<std::wstring> folders_before = PackageFolders();
+  // A crowded temporary folder, as many are: each name looked up in it takes
+  // a while, which is the moment the attacker needs.
+  const std::wstring crowd = TempFolder() + L"zantu-crowd-";
+  constexpr int kCrowd = 3000;
+  for (int i = 0; i < kCrowd; ++i) WriteFileBytes(crowd + std::to_wstring(i) + L".tmp", "");
   const std::wstring log = scratch_ + L"\\swaps.txt";
   ChildProcess attacker =
       ChildProcess::Start(FixturePath(L"same_user_attacker.exe"), L"swap-package-folders " + QuotedArgument(log));
@@ -308,6 +313,7 @@ TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
   const std::string record = ReadFileBytes(log);
   EXPECT_EQ(record.find("won"), std::string::npos) << record;
   RemoveNewPackageFolders(folders_before);
+  for (int i = 0; i < kCrowd; ++i) DeleteFileW((crowd + std::to_wstring(i) + L".tmp").c_str());
 }
 
 // Another program takes first every name that a folder named after the tick
