@@ -296,19 +296,26 @@ TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
   ChildProcess attacker =
       ChildProcess::Start(FixturePath(L"same_user_attacker.exe"), L"swap-package-folders " + QuotedArgument(log));
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(log).find("watching") != std::string::npos; }));
-  constexpr int kTries = 30;
+  constexpr int kTries = 60;
+  int refused = 0, in_attackers_folder = 0;
   for (int i = 0; i < kTries; ++i) {
     WinPackageFile files;
     const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
-    ASSERT_TRUE(made) << Narrow(ToWide(files.LastErrorText()));
+    if (!made) {
+      ++refused;  // the attacker had the folder open at the moment it was opened by name
+      continue;
+    }
     const std::wstring folder = FolderOf(ToWide(*made));
     const std::string name = Narrow(folder.substr(folder.find_last_of(L'\\') + 1));
     // The attacker has had its try at this folder.
     EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(log).find(name) != std::string::npos; })) << name;
-    EXPECT_FALSE(FileExists(folder + L"\\attacker.txt"))
-        << "try " << i << ": the package lies in the attacker's folder";
+    if (FileExists(folder + L"\\attacker.txt")) ++in_attackers_folder;
     EXPECT_TRUE(files.Delete());
   }
+  std::cout << kTries << " folders made: " << refused << " not made, " << in_attackers_folder
+            << " packages in the attacker's folder\n";
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(in_attackers_folder, 0);
   attacker.Kill();
   const std::string record = ReadFileBytes(log);
   EXPECT_EQ(record.find("won"), std::string::npos) << record;
