@@ -423,7 +423,7 @@ TEST_F(LeftoverTest, ACompletePackageAndAHeldFolderAreLeftAlone) {
   ASSERT_FALSE(held_package.empty());
 
   StartAnother();
-  EXPECT_EQ(ReadFileBytes(complete_package), whole) << "the complete package was removed";
+  EXPECT_TRUE(ReadFileBytes(complete_package) == whole) << "the complete package was removed";
   EXPECT_TRUE(FileExists(held_package)) << "the folder of a run still downloading was removed";
   held_server.Release();
   EXPECT_TRUE(WaitForPage(held_dialog, 3)) << "the held run's download did not complete";
