@@ -80,6 +80,7 @@ BOOL CGuideApp::InitInstance() {
   }
   StartupMark("command line and rights checked");
   RemoveAbandonedPackages();
+  StartupMark("packages left by killed runs removed");
 
   CMainDlg dialog(registry_, &language_manager_);
   StartupMark("dialog object made");
