@@ -14,6 +14,7 @@
 #include "engine/download_error_text_win.h"
 #include "engine/package_names.h"
 #include "platform/number_text.h"
+#include "platform/utf16.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/wide_win.h"
 
@@ -369,8 +370,9 @@ bool ListFolder(HANDLE folder, std::vector<std::pair<std::wstring, DWORD>>& entr
 }
 
 // A package home that a run left with no complete package in it: it holds
-// nothing but package files, none of them marked complete, and nobody holds
-// it. Such a folder is removed with what it holds; any other is left alone.
+// nothing but package files and marks, no package beside its mark, and nobody
+// holds it. Such a folder is removed with what it holds; any other is left
+// alone.
 void RemoveIfAbandoned(const std::wstring& folder, const std::u16string& prefix) {
   // With DELETE and without share-delete: a folder that a running installer
   // holds (without share-delete) cannot be opened so, and while this handle is
@@ -385,16 +387,24 @@ void RemoveIfAbandoned(const std::wstring& folder, const std::u16string& prefix)
     return;
   std::vector<std::pair<std::wstring, DWORD>> entries;
   if (!ListFolder(handle.get(), entries)) return;
-  std::vector<std::wstring> packages;
-  for (const auto& [name, attributes] : entries) {
-    if (name == L"." || name == L"..") continue;
+  std::vector<std::u16string> packages, marks;
+  for (const auto& [wide_name, attributes] : entries) {
+    if (wide_name == L"." || wide_name == L"..") continue;
+    const std::u16string name = FromWide(wide_name.c_str());
     const bool plain_file = (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
-    // A complete package's mark, or anything a run never puts there.
-    if (!plain_file || !IsPackageFileName(FromWide(name.c_str()), prefix)) return;
-    packages.push_back(folder + L"\\" + name);
+    if (plain_file && IsPackageFileName(name, prefix))
+      packages.push_back(name);
+    else if (plain_file && IsCompleteMarkName(name, prefix))
+      marks.push_back(name);
+    else
+      return;  // anything a run never puts there
   }
-  for (const std::wstring& package : packages)
-    if (!DeleteAsItself(package)) return;
+  for (const std::u16string& mark : marks)
+    for (const std::u16string& package : packages)
+      if (AsciiUpper(MarkedPackageName(mark)) == AsciiUpper(package)) return;  // a complete package
+  for (const std::vector<std::u16string>* names : {&marks, &packages})
+    for (const std::u16string& name : *names)
+      if (!DeleteAsItself(folder + L"\\" + Wide(name))) return;
   FILE_DISPOSITION_INFO disposition = {};
   disposition.DeleteFile = TRUE;
   SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition, sizeof disposition);

@@ -40,4 +40,15 @@ bool IsPackageFileName(std::u16string_view name, std::u16string_view prefix) {
          EqualIgnoringCase(name.substr(start.size() + kPackageFileDigits), extension);
 }
 
+bool IsCompleteMarkName(std::u16string_view name, std::u16string_view prefix) {
+  const std::u16string_view suffix = kCompleteMarkSuffix;
+  return name.size() > suffix.size() && EqualIgnoringCase(name.substr(name.size() - suffix.size()), suffix) &&
+         IsPackageFileName(MarkedPackageName(name), prefix);
+}
+
+std::u16string_view MarkedPackageName(std::u16string_view mark) {
+  const std::u16string_view suffix = kCompleteMarkSuffix;
+  return mark.substr(0, mark.size() >= suffix.size() ? mark.size() - suffix.size() : 0);
+}
+
 }  // namespace zantu

@@ -24,5 +24,9 @@ std::u16string PackageFileName(std::u16string_view prefix, std::u16string_view d
 
 bool IsPackageFolderName(std::u16string_view name, std::u16string_view prefix);
 bool IsPackageFileName(std::u16string_view name, std::u16string_view prefix);
+// A package file's name followed by kCompleteMarkSuffix.
+bool IsCompleteMarkName(std::u16string_view name, std::u16string_view prefix);
+// The package file a mark stands beside: the name without the suffix.
+std::u16string_view MarkedPackageName(std::u16string_view mark);
 
 }  // namespace zantu

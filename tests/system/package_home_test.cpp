@@ -274,11 +274,38 @@ std::set<std::wstring> PackageFolders() {
   return names;
 }
 
-// Removes the package folders (and what they hold) that were not there before.
-void RemoveNewPackageFolders(const std::set<std::wstring>& before) {
-  for (const std::wstring& name : PackageFolders())
-    if (!before.count(name)) DeleteFolder(TempFolder() + name);
-}
+// When it goes, the package folders (and what they hold) that were not there
+// when it was made go too, whatever the test left.
+class NewPackageFoldersRemoved {
+ public:
+  NewPackageFoldersRemoved() : before_(PackageFolders()) {}
+  ~NewPackageFoldersRemoved() {
+    for (const std::wstring& name : PackageFolders())
+      if (!before_.count(name)) DeleteFolder(TempFolder() + name);
+  }
+  NewPackageFoldersRemoved(const NewPackageFoldersRemoved&) = delete;
+  NewPackageFoldersRemoved& operator=(const NewPackageFoldersRemoved&) = delete;
+
+ private:
+  std::set<std::wstring> before_;
+};
+
+// Files of no meaning in the temporary folder while it lives.
+class CrowdedTemporaryFolder {
+ public:
+  explicit CrowdedTemporaryFolder(int count) : count_(count) {
+    for (int i = 0; i < count_; ++i) WriteFileBytes(Name(i), "");
+  }
+  ~CrowdedTemporaryFolder() {
+    for (int i = 0; i < count_; ++i) DeleteFileW(Name(i).c_str());
+  }
+  CrowdedTemporaryFolder(const CrowdedTemporaryFolder&) = delete;
+  CrowdedTemporaryFolder& operator=(const CrowdedTemporaryFolder&) = delete;
+
+ private:
+  static std::wstring Name(int i) { return TempFolder() + L"zantu-crowd-" + std::to_wstring(i) + L".tmp"; }
+  int count_;
+};
 
 // Another program of the user watches the temporary folder and, the moment a
 // package folder appears, moves it aside and puts a folder of its own under
@@ -286,12 +313,10 @@ void RemoveNewPackageFolders(const std::set<std::wstring>& before) {
 // attacker's in four of ten tries; made and opened in one step, it cannot be
 // moved at all, and every package lies in the folder the installer made.
 TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
-  const std::set<std::wstring> folders_before = PackageFolders();
-  // A crowded temporary folder, as many are: each name looked up in it takes
-  // a while, which is the moment the attacker needs.
-  const std::wstring crowd = TempFolder() + L"zantu-crowd-";
-  constexpr int kCrowd = 3000;
-  for (int i = 0; i < kCrowd; ++i) WriteFileBytes(crowd + std::to_wstring(i) + L".tmp", "");
+  const NewPackageFoldersRemoved cleanup;
+  // A crowded temporary folder, as many are: under Wine each name looked up
+  // in it takes a while, which is the moment the attacker needs.
+  const CrowdedTemporaryFolder crowd(3000);
   const std::wstring log = scratch_ + L"\\swaps.txt";
   ChildProcess attacker =
       ChildProcess::Start(FixturePath(L"same_user_attacker.exe"), L"swap-package-folders " + QuotedArgument(log));
@@ -319,8 +344,6 @@ TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
   attacker.Kill();
   const std::string record = ReadFileBytes(log);
   EXPECT_EQ(record.find("won"), std::string::npos) << record;
-  RemoveNewPackageFolders(folders_before);
-  for (int i = 0; i < kCrowd; ++i) DeleteFileW((crowd + std::to_wstring(i) + L".tmp").c_str());
 }
 
 // Another program takes first every name that a folder named after the tick
@@ -328,7 +351,7 @@ TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
 // attacker did with a faked tick count). The names come from the system's
 // random generator, so the squatted names do not stop the download.
 TEST_F(PackageHomeTest, SquattedNamesDoNotStopTheDownload) {
-  const std::set<std::wstring> folders_before = PackageFolders();
+  const NewPackageFoldersRemoved cleanup;
   const std::wstring ready = scratch_ + L"\\squatted.txt";
   constexpr DWORD kLeadMs = 4000;
   constexpr DWORD kWindowMs = 15;
@@ -352,7 +375,6 @@ TEST_F(PackageHomeTest, SquattedNamesDoNotStopTheDownload) {
   if (made) {
     EXPECT_TRUE(files.Delete());
   }
-  RemoveNewPackageFolders(folders_before);
 }
 
 // The package homes that runs leave behind, and what the next start does with
@@ -401,6 +423,42 @@ TEST_F(LeftoverTest, ARunKilledMidDownloadIsRemovedAtTheNextStart) {
   StartAnother();
   EXPECT_FALSE(FileExists(package));
   EXPECT_FALSE(FileExists(FolderOf(package)));
+}
+
+// Folders named as package homes but made by another program: only one that
+// holds nothing but package files and marks, no package beside its mark, is
+// removed; one with anything else in it is left as it is.
+TEST_F(LeftoverTest, OnlyWhatARunLeavesIsRemoved) {
+  const std::wstring temp = TempFolder();
+  struct Planted {
+    std::wstring folder;
+    std::vector<std::wstring> files;
+    bool removed;
+  };
+  const Planted planted[] = {
+      {L"ZANTU-0000A001", {L"ZAN1234.TMP"}, true},
+      {L"ZANTU-0000A002", {L"ZAN1234.TMP.complete"}, true},  // a mark whose package is gone
+      {L"ZANTU-0000A003", {L"ZAN1234.TMP", L"notes.txt"}, false},
+      {L"ZANTU-0000A004", {L"ZAN1234.TMP", L"inner\\"}, false},
+      {L"ZANTU-0000A005", {L"ZAN1234.TMP", L"ZAN1234.TMP.complete"}, false},
+      {L"ZANTU-0000A00", {L"ZAN1234.TMP"}, false},  // not a name a run makes
+  };
+  for (const Planted& p : planted) {
+    ASSERT_TRUE(CreateDirectoryW((temp + p.folder).c_str(), nullptr)) << Narrow(p.folder);
+    for (const std::wstring& file : p.files) {
+      const std::wstring path = temp + p.folder + L"\\" + file;
+      ASSERT_TRUE(file.back() == L'\\' ? CreateDirectoryW(path.c_str(), nullptr) != FALSE : WriteFileBytes(path, "x"));
+    }
+  }
+  StartAnother();
+  for (const Planted& p : planted) {
+    EXPECT_EQ(!FileExists(temp + p.folder), p.removed) << Narrow(p.folder);
+    for (const std::wstring& file : p.files)
+      if (!p.removed) {
+        EXPECT_TRUE(FileExists(temp + p.folder + L"\\" + file)) << Narrow(file);
+      }
+    DeleteFolder(temp + p.folder);
+  }
 }
 
 TEST_F(LeftoverTest, ACompletePackageAndAHeldFolderAreLeftAlone) {
