@@ -87,9 +87,9 @@ inline constexpr char16_t kKeyCountryIso2[] = u"COUNTRY_ISO2";
 inline constexpr char16_t kKeyWid[] = u"WID";
 
 // Applies the entries, in list order, to the registry (link values and the
-// Links history) and to the dialog's fields (the thank-you link among them). An entry without "=" stops the
-// application there; what was applied before stays. Registry failures are
-// silent.
+// Links history) and to the dialog's fields (the thank-you link among them).
+// An entry without "=" stops the application there; what was applied before
+// stays. Registry failures are silent.
 void ApplyDistributionBlock(const std::vector<std::u16string>& entries, RegistryPort& registry,
                             DistributionFields& fields);
 

@@ -29,7 +29,8 @@ ProcessCommand EarlierEditionRemoval(std::u16string_view product_code, RemovalFo
 // MsiDatabase: msiexec /package "<package>" /quiet /norestart INSTALLDIR="<folder>"
 // MsiWrapperExe: "<package>" /quiet INSTALLDIR="<folder>"
 // The folder must have passed the destination folder's check: it holds no
-// double quote and does not end with a backslash.
+// double quote and, unless it is a drive's root, does not end with a
+// backslash.
 ProcessCommand InstallCommand(PackageKind kind, const std::u16string& package_path, const std::u16string& folder);
 
 }  // namespace zantu

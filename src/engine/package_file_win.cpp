@@ -140,8 +140,7 @@ ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::u16string&
       error = ERROR_GEN_FAILURE;
       break;
     }
-    const std::u16string name16 = PackageFolderName(prefix, HexDigitsText(*random, kPackageFolderDigits));
-    const std::wstring name(Wide(name16));
+    const std::wstring name(Wide(PackageFolderName(prefix, HexDigitsText(*random, kPackageFolderDigits))));
     UNICODE_STRING object_name{};
     object_name.Buffer = const_cast<PWSTR>(name.c_str());
     object_name.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
@@ -215,9 +214,13 @@ std::optional<std::u16string> WinPackageFile::CreatePackageFile(const std::u16st
   if (parent.back() != L'\\') parent += L'\\';
 
   const std::optional<DWORD> file_number = RandomNumber();
-  if (!file_number) SetLastError(ERROR_GEN_FAILURE);
+  if (!file_number) {
+    SetLastError(ERROR_GEN_FAILURE);
+    NoteLastError();
+    return std::nullopt;
+  }
   auto home = std::make_unique<Home>();
-  if (file_number) home->folder = CreatePrivateFolder(parent, prefix, home->folder_path, home->folder_identity);
+  home->folder = CreatePrivateFolder(parent, prefix, home->folder_path, home->folder_identity);
   if (!home->folder) {
     NoteLastError();
     return std::nullopt;

@@ -54,8 +54,9 @@ class WinPackageFile : public PackageFilePort {
 // Removes, from the temporary folder, the package homes of runs that were
 // ended before their download completed: folders named as a run names them
 // that hold only package files and their marks, no package marked complete
-// (MarkComplete), and that no running installer holds. Everything is opened as itself, never through a
-// link. Any other folder, a complete package's among them, is left alone.
+// (MarkComplete), and that no running installer holds. Everything is opened
+// as itself, never through a link. Any other folder, a complete package's
+// among them, is left alone.
 void RemoveAbandonedPackages(const std::u16string& prefix = kPackageFilePrefix);
 
 // The shared state with the Win32 package file. The dialog keeps the pointer

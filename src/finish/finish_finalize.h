@@ -46,8 +46,9 @@ class FinishPort {
 
 // In order: the distribution block's entries (read at start) applied again,
 // into the registry and `fields`; the current language stored as "Language";
-// `folder` stored as "installfolder"; the thank-you page opened (OpenThankYouPage
-// with the block's link); then LaunchInstalledProduct from `folder`.
+// `folder` stored as "installfolder"; the thank-you page opened
+// (OpenThankYouPage with the block's link); then LaunchInstalledProduct from
+// `folder`.
 void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, FinishPort& port,
                           const std::vector<std::u16string>& entries, const std::u16string& folder,
                           DistributionFields& fields);

@@ -19,6 +19,17 @@ constexpr wchar_t kInjected[] = L"C:\\users\\Public\\injected";
 
 class DestinationFolderTest : public FinishTest {
  protected:
+  // A copy with the recording package, led by the language button to page 3;
+  // null (with a failure) when it does not get there.
+  HWND StartOnPage3(int language_button) {
+    copy_ = StampCopy(kRecordingPackage);
+    HWND dialog = copy_.empty() ? nullptr : StartCopy(copy_);
+    if (!dialog) return nullptr;
+    ClickControl(dialog, language_button);
+    if (WaitForPage(dialog, 3)) return dialog;
+    ADD_FAILURE() << "no licence page; shown " << ShownPage(dialog);
+    return nullptr;
+  }
   // Puts the text into the folder edit as another program would, then Next.
   void TypeAndGoOn(HWND dialog, const std::wstring& text) {
     ASSERT_EQ(RunToEnd(FixturePath(L"same_user_attacker.exe"), L"set-folder-text " + QuotedArgument(text)), 0);
@@ -35,15 +46,15 @@ class DestinationFolderTest : public FinishTest {
     if (packages.size() != 1) return "(" + std::to_string(packages.size()) + " package files)";
     return "\"" + Narrow(packages.front()) + "\" /quiet INSTALLDIR=\"" + Narrow(folder) + "\"";
   }
+  // The caption of the copy's message boxes.
+  std::wstring Caption() const { return BaseName(copy_); }
+
+  std::wstring copy_;
 };
 
 TEST_F(DestinationFolderTest, TextsAPathCannotHoldAreRefusedOnPage3) {
-  const std::wstring copy = StampCopy(kRecordingPackage);
-  ASSERT_FALSE(copy.empty());
-  HWND dialog = StartCopy(copy);
+  HWND dialog = StartOnPage3(IDC_LANG_FRENCH);
   ASSERT_NE(dialog, nullptr);
-  ClickControl(dialog, IDC_LANG_FRENCH);
-  ASSERT_TRUE(WaitForPage(dialog, 3));
   const std::wstring refused[] = {
       folder_ + L"\\typed\" INSTALLDIR=\"" + kInjected,
       folder_ + L"\\a|b",
@@ -57,11 +68,11 @@ TEST_F(DestinationFolderTest, TextsAPathCannotHoldAreRefusedOnPage3) {
   for (const std::wstring& text : refused) {
     SCOPED_TRACE(Narrow(text));
     TypeAndGoOn(dialog, text);
-    HWND box = WaitForDialog(wizard_.id(), BaseName(copy));
+    HWND box = WaitForDialog(wizard_.id(), Caption());
     ASSERT_NE(box, nullptr) << "no message; shown page " << ShownPage(dialog);
     EXPECT_EQ(MessageBoxText(box), Wide(RefusedFolderText(2)));
     AnswerMessageBox(box, IDOK);
-    ASSERT_TRUE(WaitUntil([&] { return FindProcessDialog(wizard_.id(), BaseName(copy)) == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return FindProcessDialog(wizard_.id(), Caption()) == nullptr; }));
     EXPECT_TRUE(WaitForPage(dialog, 3)) << "shown page " << ShownPage(dialog);
     EXPECT_EQ(ControlText(dialog, IDC_FOLDER), text) << "the refused text was changed";
   }
@@ -85,12 +96,8 @@ TEST_P(AcceptedFolderTest, MadeCanonicalAndTheSameEverywhere) {
   };
   const std::wstring typed = in_scratch(c.typed);
   const std::wstring canonical = in_scratch(c.canonical);
-  const std::wstring copy = StampCopy(kRecordingPackage);
-  ASSERT_FALSE(copy.empty());
-  HWND dialog = StartCopy(copy);
+  HWND dialog = StartOnPage3(IDC_LANG_ENGLISH);
   ASSERT_NE(dialog, nullptr);
-  ClickControl(dialog, IDC_LANG_ENGLISH);
-  ASSERT_TRUE(WaitForPage(dialog, 3));
   TypeAndGoOn(dialog, typed);
   ASSERT_TRUE(WaitForPage(dialog, 5, kInstallTimeoutMs)) << "shown page " << ShownPage(dialog);
   EXPECT_EQ(ControlText(dialog, IDC_FOLDER), canonical);
@@ -98,7 +105,7 @@ TEST_P(AcceptedFolderTest, MadeCanonicalAndTheSameEverywhere) {
   EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kProductKey, L"installfolder").value_or(L"(none)"), canonical);
   if (!c.finish) {
     ClickControl(dialog, IDC_CLOSE_BOX);
-    HWND box = WaitForDialog(wizard_.id(), BaseName(copy));
+    HWND box = WaitForDialog(wizard_.id(), Caption());
     ASSERT_NE(box, nullptr);
     AnswerMessageBox(box, IDYES);
     EXPECT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
