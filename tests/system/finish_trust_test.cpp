@@ -19,8 +19,8 @@ constexpr wchar_t kEscapingPath[] = L"www.\\&lang=\\..\\..\\..\\..\\..\\..\\..\\
 std::wstring Attacker() { return FixturePath(L"same_user_attacker.exe"); }
 
 // A value the attacker keeps writing, from the contact page until the wizard
-// has ended (the issue's attacks won their race against the finish's own
-// writes in four or five runs of five; this one leaves no race to lose).
+// has ended: it writes its own again the moment anyone else writes the key,
+// so it wins every race against the finish's own writes.
 struct ChangedValuesCase {
   const char* name;
   std::vector<std::wstring> stamped;  // besides DOWNLOAD_LINK

@@ -347,9 +347,9 @@ TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
 }
 
 // Another program takes first every name that a folder named after the tick
-// count could get in the moment the installer makes its own (as the issue's
-// attacker did with a faked tick count). The names come from the system's
-// random generator, so the squatted names do not stop the download.
+// count could get in the moment the installer makes its own: with such names
+// the download failed with "File already exists.". The names come from the
+// system's random generator, so the squatted names do not stop the download.
 TEST_F(PackageHomeTest, SquattedNamesDoNotStopTheDownload) {
   const NewPackageFoldersRemoved cleanup;
   const std::wstring ready = scratch_ + L"\\squatted.txt";
