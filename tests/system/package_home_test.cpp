@@ -309,8 +309,8 @@ class CrowdedTemporaryFolder {
 
 // Another program of the user watches the temporary folder and, the moment a
 // package folder appears, moves it aside and puts a folder of its own under
-// its name. Made by name and then opened by name, the folder was the
-// attacker's in four of ten tries; made and opened in one step, it cannot be
+// its name. Made by name and then opened by name, the folder was moved away in
+// between about one try in eight; made and opened in one step, it cannot be
 // moved at all, and every package lies in the folder the installer made.
 TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
   const NewPackageFoldersRemoved cleanup;
