@@ -121,7 +121,8 @@ set(ZANTU_NATIVE_BUILD_DIR "${CMAKE_BINARY_DIR}/../native" CACHE PATH "Build fol
 add_test(NAME zantu_distblock_tool
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/zantu_distblock_test.sh
     ${ZANTU_NATIVE_BUILD_DIR}/zantu-distblock ${CMAKE_BINARY_DIR}/ZantuSetup.exe
-    ${CMAKE_BINARY_DIR}/scratch/zantu-distblock ${CMAKE_BINARY_DIR}/fixtures-gen/stamped-signed.exe)
+    ${CMAKE_BINARY_DIR}/scratch/zantu-distblock ${CMAKE_BINARY_DIR}/fixtures-gen/stamped-signed.exe
+    ${CMAKE_BINARY_DIR}/fixtures-gen/attack-signed-grown.exe)
 
 find_program(ZANTU_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
 add_test(NAME installer_import_table
@@ -155,5 +156,14 @@ foreach(dll ${ZANTU_PLANTED_DLLS})
   set_target_properties(planted_${dll} PROPERTIES PREFIX "" OUTPUT_NAME ${dll}
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)
 endforeach()
+# A name that exists nowhere on the system, which the test packages and the
+# stand-in product load by bare name: planted in the installer's folder, no
+# program the installer starts may find it there.
+add_library(planted_zphantom SHARED tests/fixtures/planted/planted_dll.cpp)
+target_compile_definitions(planted_zphantom PRIVATE ${ZANTU_WIN_DEFS})
+target_compile_options(planted_zphantom PRIVATE ${ZANTU_WARNINGS})
+target_link_options(planted_zphantom PRIVATE -static)
+set_target_properties(planted_zphantom PROPERTIES PREFIX "" OUTPUT_NAME zphantom
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)
 string(REPLACE ";" "," ZANTU_PLANTED_LIST "${ZANTU_PLANTED_DLLS}")
 target_compile_definitions(system_support PUBLIC ZANTU_PLANTED_DLLS="${ZANTU_PLANTED_LIST}")

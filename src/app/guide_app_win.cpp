@@ -11,7 +11,9 @@
 #include "config/build_mode.h"
 #include "config/distribution_block_win.h"
 #include "config/product_names.h"
+#include "engine/package_file_win.h"
 #include "platform/win/startup_marks_win.h"
+#include "platform/win/system_library_win.h"
 #include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 #include "res/resource.h"
@@ -44,6 +46,12 @@ constexpr std::u16string_view kStampResultTexts[] = {
 };
 static_assert(std::size(kStampResultTexts) == static_cast<std::size_t>(StampResult::kStamped) + 1);
 
+void LeaveStartFolder() {
+  const std::wstring system_folder = SystemFolderPath(L"");
+  if (system_folder.empty() || !SetCurrentDirectoryW(system_folder.c_str()))
+    Trace(u"CGuideApp", u"the current folder could not be changed to the system folder", GetLastError());
+}
+
 }  // namespace
 
 CGuideApp::CGuideApp(RightsCheck rights_check) : rights_check_(rights_check), language_manager_(registry_) {
@@ -58,6 +66,12 @@ BOOL CGuideApp::InitInstance() {
   StartupMark("common controls started");
 
   if (!RunBuildMode()) return FALSE;
+  // Build mode is the one user of relative paths. From here on nothing
+  // depends on the folder the installer was started from, usually the
+  // download folder: every program it starts inherits one that only
+  // administrators can write (msiexec, a package and the product are given
+  // theirs).
+  LeaveStartFolder();
 
   if (!rights_check_()) {
     MessageBoxW(nullptr, Wide(std::u16string(kMissingRightsTextStart) + product_names::kProduct),
@@ -65,6 +79,8 @@ BOOL CGuideApp::InitInstance() {
     return FALSE;
   }
   StartupMark("command line and rights checked");
+  RemoveAbandonedPackages();
+  StartupMark("packages left by killed runs removed");
 
   CMainDlg dialog(registry_, &language_manager_);
   StartupMark("dialog object made");

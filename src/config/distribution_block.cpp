@@ -133,6 +133,14 @@ BlockScan ScanDistributionBlock(const std::uint8_t* data, std::size_t size) {
   return scan;
 }
 
+InstallerBlockScan ScanInstallerFile(const std::uint8_t* data, std::size_t size) {
+  InstallerBlockScan scan;
+  scan.certificate_table = FindCertificateTable(data, size);
+  scan.searched = scan.certificate_table ? std::min(scan.certificate_table->offset, size) : size;
+  scan.block = ScanDistributionBlock(data, scan.searched);
+  return scan;
+}
+
 void ApplyDistributionBlock(const std::vector<std::u16string>& entries, RegistryPort& registry,
                             DistributionFields& fields) {
   ScopedRegKey key(registry);
@@ -142,7 +150,10 @@ void ApplyDistributionBlock(const std::vector<std::u16string>& entries, Registry
     if (equals == std::u16string::npos) break;
     const std::u16string name = AsciiUpper(entry.substr(0, equals));
     const std::u16string value = entry.substr(equals + 1);
-    if (name == kKeyThankYouLink) WriteStringValue(registry, key.get(), product_settings::kThankYouLink, value);
+    if (name == kKeyThankYouLink) {
+      WriteStringValue(registry, key.get(), product_settings::kThankYouLink, value);
+      fields.thank_you_link = value;
+    }
     if (name == kKeySupportLink) WriteStringValue(registry, key.get(), product_settings::kSupportLink, value);
     if (name == kKeyCustomerZoneLink) WriteStringValue(registry, key.get(), product_settings::kCustomerZoneLink, value);
     if (name == kKeyDownloadLink) fields.package_address = value;

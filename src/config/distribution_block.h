@@ -7,13 +7,17 @@
 //     length 4 bytes, the byte length of the text field (NUL included)
 //   count  4 bytes, the number of entries
 //   marker 20 bytes of 0x44
-// Readers work backwards from the last marker in the file, so data appended
-// later (a code-signing certificate table) does not hide the block.
+// Readers work backwards from the last marker, so data appended later does not
+// hide the block. In a signed file only the bytes before the certificate
+// table count: the signature covers them and nothing inside or after the
+// table.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/certificate_table.h"
 #include "platform/registry_port.h"
 
 namespace zantu {
@@ -47,11 +51,31 @@ struct BlockScan {
 // a damaged block never applies half a distribution.
 BlockScan ScanDistributionBlock(const std::uint8_t* data, std::size_t size);
 
+// What the installer reads from the bytes of its own file.
+struct InstallerBlockScan {
+  BlockScan block;  // the block the installer uses, offsets from the file's start
+  // The file's certificate table, when it has one.
+  std::optional<CertificateTable> certificate_table;
+  // How many bytes from the start were searched: all of them, or those before
+  // the certificate table (the padding a signing tool adds before the table is
+  // passed over like any other data).
+  std::size_t searched = 0;
+};
+
+// The last block among the bytes that a signature covers: with a certificate
+// table, the bytes before it; without one, the whole file. So a block put into
+// or after the table of a signed copy is ignored, and a signed copy stamped
+// once more (which breaks its signature) keeps its signed block.
+InstallerBlockScan ScanInstallerFile(const std::uint8_t* data, std::size_t size);
+
 // What the dialog takes from the block.
 struct DistributionFields {
   std::u16string package_address;
   std::u16string country_code;
   std::u16string wid;
+  // The THANKYOU_LINK value the block wrote to the registry, if any: the
+  // finish opens this one, never a value read back.
+  std::optional<std::u16string> thank_you_link;
 };
 
 inline constexpr char16_t kKeyThankYouLink[] = u"THANKYOU_LINK";
@@ -63,9 +87,9 @@ inline constexpr char16_t kKeyCountryIso2[] = u"COUNTRY_ISO2";
 inline constexpr char16_t kKeyWid[] = u"WID";
 
 // Applies the entries, in list order, to the registry (link values and the
-// Links history) and to the dialog's fields. An entry without "=" stops the
-// application there; what was applied before stays. Registry failures are
-// silent.
+// Links history) and to the dialog's fields (the thank-you link among them).
+// An entry without "=" stops the application there; what was applied before
+// stays. Registry failures are silent.
 void ApplyDistributionBlock(const std::vector<std::u16string>& entries, RegistryPort& registry,
                             DistributionFields& fields);
 

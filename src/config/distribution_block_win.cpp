@@ -52,7 +52,11 @@ bool ReadDistributionBlock(std::vector<std::u16string>& entries) {
     Trace(kTraceWhere, u"the installer's own file could not be read", GetLastError());
     return false;
   }
-  BlockScan scan = ScanDistributionBlock(bytes.data(), bytes.size());
+  const InstallerBlockScan file = ScanInstallerFile(bytes.data(), bytes.size());
+  if (file.certificate_table)
+    Trace(kTraceWhere,
+          u"signed: only the " + DecimalText(file.searched) + u" bytes before the certificate table count");
+  const BlockScan& scan = file.block;
   if (scan.status != BlockStatus::kFound) {
     Trace(kTraceWhere, kBlockStatusTexts[static_cast<std::size_t>(scan.status)]);
     return false;

@@ -8,8 +8,10 @@
 namespace zantu {
 
 // Appends the entries of the running executable's block to `entries` (list
-// order: the block's last entry first). True when a block of 0 to 10 entries
-// was found and read; false, with nothing appended, otherwise.
+// order: the block's last entry first): of a signed file, the block its
+// signature covers (ScanInstallerFile). True when a block of 0 to 10 entries
+// was found and read; false, with nothing appended, otherwise. The wizard
+// reads it once, at its start, and keeps the list.
 bool ReadDistributionBlock(std::vector<std::u16string>& entries);
 
 // CopyFileW and an append through CreateFileW(OPEN_EXISTING).

@@ -23,6 +23,14 @@ std::u16string DownloadState::PackagePath() {
   return package_path_;
 }
 
+void DownloadState::SetDownloadComplete(bool complete) {
+  if (complete) {
+    const std::lock_guard guard(file_lock_);
+    files_->MarkComplete();
+  }
+  download_complete_.exchange(complete ? 1 : 0);
+}
+
 DownloadState::OpenResult DownloadState::OpenPackageFile() {
   const std::u16string path = PackagePath();
   const std::lock_guard guard(file_lock_);
@@ -31,8 +39,9 @@ DownloadState::OpenResult DownloadState::OpenPackageFile() {
   if (CancelRequested()) return OpenResult::kCancelled;
   if (path.empty()) return OpenResult::kFailed;
   // From here on the file is being rewritten, so it is no longer a complete
-  // package, even when an earlier transfer of this run had completed.
-  SetDownloadComplete(false);
+  // package, even when an earlier transfer of this run had completed (the file
+  // loses its mark as it is emptied).
+  download_complete_.exchange(0);
   return files_->BeginWriting() ? OpenResult::kOpened : OpenResult::kFailed;
 }
 

@@ -31,7 +31,9 @@ class DownloadState {
   void SignalCancel();
   bool CancelRequested() const { return cancel_flag_.load() != 0; }
 
-  void SetDownloadComplete(bool complete) { download_complete_.exchange(complete ? 1 : 0); }
+  // A complete package is also marked as one on its file (MarkComplete), so
+  // that a later run tells it from what a killed run left mid-download.
+  void SetDownloadComplete(bool complete);
   bool DownloadComplete() const { return download_complete_.load() != 0; }
 
   // The package's path, made on the first call (an empty file in the temporary

@@ -12,8 +12,16 @@ constexpr char16_t kNoRestart[] = u" /norestart";
 
 std::u16string Quoted(const std::u16string& text) { return u"\"" + text + u"\""; }
 
+// The package's own folder, which only administrators can write: the folder
+// part of its path.
+std::u16string PackageFolder(const std::u16string& package_path) {
+  const std::size_t separator = package_path.find_last_of(u'\\');
+  return separator == std::u16string::npos ? std::u16string() : package_path.substr(0, separator);
+}
+
 ProcessCommand Msiexec(std::u16string command_line) {
-  return {.system_msiexec = true, .command_line = std::move(command_line)};
+  // In the system folder: no folder of its own.
+  return {.system_msiexec = true, .command_line = std::move(command_line), .working_folder = {}};
 }
 
 }  // namespace
@@ -29,11 +37,15 @@ ProcessCommand InstallCommand(PackageKind kind, const std::u16string& package_pa
     case PackageKind::MsiDatabase:
       return Msiexec(u"msiexec /package " + Quoted(package_path) + u" /quiet /norestart INSTALLDIR=" + Quoted(folder));
     case PackageKind::MsiWrapperExe:
-      return {.command_line = Quoted(package_path) + u" /quiet INSTALLDIR=" + Quoted(folder)};
+      return {.system_msiexec = false,
+              .command_line = Quoted(package_path) + u" /quiet INSTALLDIR=" + Quoted(folder),
+              .working_folder = PackageFolder(package_path)};
     case PackageKind::SetupExe:
       break;
   }
-  return {.command_line = Quoted(package_path) + u" /S"};
+  return {.system_msiexec = false,
+          .command_line = Quoted(package_path) + u" /S",
+          .working_folder = PackageFolder(package_path)};
 }
 
 }  // namespace zantu

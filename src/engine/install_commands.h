@@ -2,7 +2,8 @@
 // The command lines of the installation. The earlier editions are removed by
 // product code through msiexec; the package is started by kind. The package
 // path is put between double quotes (a temporary folder may hold blanks), the
-// destination folder too.
+// destination folder too. msiexec starts in the system folder, a package
+// program in the package's own folder.
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ ProcessCommand EarlierEditionRemoval(std::u16string_view product_code, RemovalFo
 // SetupExe: "<package>" /S
 // MsiDatabase: msiexec /package "<package>" /quiet /norestart INSTALLDIR="<folder>"
 // MsiWrapperExe: "<package>" /quiet INSTALLDIR="<folder>"
+// The folder must have passed the destination folder's check: it holds no
+// double quote and, unless it is a drive's root, does not end with a
+// backslash.
 ProcessCommand InstallCommand(PackageKind kind, const std::u16string& package_path, const std::u16string& folder);
 
 }  // namespace zantu

@@ -54,7 +54,7 @@ InstallOutcome InstallRun::Run() {
   if (kind == PackageKind::SetupExe) {
     installer = ports_.processes.Start(InstallCommand(kind, settings_.package_path, {}));
   } else {
-    const ProcessCommand install = InstallCommand(kind, settings_.package_path, dialog.FolderText());
+    const ProcessCommand install = InstallCommand(kind, settings_.package_path, settings_.folder);
     RunAndWait(EarlierEditionRemoval(kEarlierEditionA,
                                      kind == PackageKind::MsiDatabase ? RemovalForm::kNoRestart : RemovalForm::kShort));
     RunAndWait(EarlierEditionRemoval(kEarlierEditionB, RemovalForm::kNoRestart));

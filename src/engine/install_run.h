@@ -42,6 +42,8 @@ struct InstallPorts {
 
 struct InstallSettings {
   std::u16string package_path;
+  // The destination folder page 3 led on with (checked and canonical).
+  std::u16string folder;
   // The signer's common name to accept; empty accepts any trusted signer.
   std::u16string trusted_publisher;
   // ELanguage of the messages.

@@ -37,7 +37,7 @@ std::uint32_t InstallWorker(const InstallJob& job) {
   WinProcesses processes;
   WinDesktop desktop;
   InstallRun run({packages, processes, desktop, dialog},
-                 {job.state->PackagePath(), job.trusted_publisher, job.language});
+                 {job.state->PackagePath(), job.folder, job.trusted_publisher, job.language});
   const InstallOutcome outcome = run.Run();
   Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
   const std::uint32_t result = InstallWorkerResult(outcome);

@@ -17,6 +17,7 @@ struct InstallJob {
   HWND dialog = nullptr;
   std::shared_ptr<DownloadState> state;  // for PackagePath
   std::int32_t language = 0;             // ELanguage of the failure messages
+  std::u16string folder;                 // the destination folder page 3 led on with
   // The signer's common name to accept; empty accepts any trusted signer.
   std::u16string trusted_publisher = settings::kTrustedPublisher;
   // True from before the worker starts until its run has ended (the removals

@@ -21,8 +21,9 @@ class PackageFilePort {
   // from now on, so that its name cannot be made to lead anywhere else.
   // Returns its full path; nothing is held after a failure.
   [[nodiscard]] virtual std::optional<std::u16string> CreatePackageFile(const std::u16string& prefix) = 0;
-  // Starts a transfer: the held file becomes writable, shared with nobody for
-  // writing, and is emptied. The file is never opened again by its name.
+  // Starts a transfer: the held file loses its mark of a complete package,
+  // becomes writable, shared with nobody for writing, and is emptied. The file
+  // is never opened again by its name.
   [[nodiscard]] virtual bool BeginWriting() = 0;
   virtual bool IsWriting() const = 0;
   // Writes all the bytes to the file being written.
@@ -30,6 +31,10 @@ class PackageFilePort {
   // Ends a transfer, if one runs: the file stays held, readable by others
   // (the installer) but writable by none.
   virtual void EndWriting() = 0;
+  // Marks the held file as a complete package, until the next transfer. A run
+  // killed later leaves it marked; what a run killed mid-download leaves is
+  // not, and the next run removes it (RemoveAbandonedPackages).
+  virtual void MarkComplete() = 0;
   // Deletes the held file (and whatever holds it) and lets go of it. False
   // when nothing is held or the file is still in use elsewhere.
   virtual bool Delete() = 0;

@@ -39,15 +39,25 @@ class WinPackageFile : public PackageFilePort {
   bool IsWriting() const override;
   bool Write(std::span<const std::uint8_t> bytes) override;
   void EndWriting() override;
+  void MarkComplete() override;
   bool Delete() override;
   SystemError LastError() override { return last_error_; }
 
  private:
   void NoteLastError();
+  void RemoveCompleteMark();
   struct Home;
   std::unique_ptr<Home> home_;
   SystemError last_error_;
 };
+
+// Removes, from the temporary folder, the package homes of runs that were
+// ended before their download completed: folders named as a run names them
+// that hold only package files and their marks, no package marked complete
+// (MarkComplete), and that no running installer holds. Everything is opened
+// as itself, never through a link. Any other folder, a complete package's
+// among them, is left alone.
+void RemoveAbandonedPackages(const std::u16string& prefix = kPackageFilePrefix);
 
 // The shared state with the Win32 package file. The dialog keeps the pointer
 // and hands a copy to each worker, so the state outlives whichever ends last.

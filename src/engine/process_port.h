@@ -14,6 +14,10 @@ struct ProcessCommand {
   bool system_msiexec = false;
   // The command line exactly as the program receives it.
   std::u16string command_line;
+  // The folder the process starts in. Empty: the system folder. Never the
+  // installer's own current folder, which is usually the download folder and
+  // may hold a DLL planted for the child to load.
+  std::u16string working_folder;
 
   bool operator==(const ProcessCommand&) const = default;
 };
@@ -33,7 +37,7 @@ class ProcessPort {
  public:
   virtual ~ProcessPort() = default;
   // Starts the process (handles not inherited, creation flags 0, the caller's
-  // environment and folder); nullptr when it did not start.
+  // environment, the command's working folder); nullptr when it did not start.
   [[nodiscard]] virtual std::unique_ptr<StartedProcessPort> Start(const ProcessCommand& command) = 0;
 };
 

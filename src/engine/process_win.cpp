@@ -12,9 +12,7 @@ namespace zantu {
 
 namespace {
 
-// The system folder's msiexec.exe, so that no msiexec.exe in the current or
-// the program's folder is run instead.
-std::wstring SystemMsiexec() {
+std::wstring SystemFolder() {
   std::vector<wchar_t> folder(MAX_PATH);
   UINT length = GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
   if (length >= folder.size()) {
@@ -22,7 +20,7 @@ std::wstring SystemMsiexec() {
     length = GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
   }
   if (length == 0 || length >= folder.size()) return {};
-  return std::wstring(folder.data(), length) + L"\\msiexec.exe";
+  return std::wstring(folder.data(), length);
 }
 
 class WinProcess : public StartedProcessPort {
@@ -51,11 +49,17 @@ class WinProcess : public StartedProcessPort {
 }  // namespace
 
 std::unique_ptr<StartedProcessPort> WinProcesses::Start(const ProcessCommand& command) {
+  const std::wstring system_folder = SystemFolder();
+  // The system folder's msiexec.exe, so that no msiexec.exe in the current or
+  // the program's folder is run instead.
   std::wstring application;
   if (command.system_msiexec) {
-    application = SystemMsiexec();
-    if (application.empty()) return nullptr;
+    if (system_folder.empty()) return nullptr;
+    application = system_folder + L"\\msiexec.exe";
   }
+  const std::wstring folder =
+      command.working_folder.empty() ? system_folder : std::wstring(Wide(command.working_folder));
+  if (folder.empty()) return nullptr;
   // CreateProcessW may write into the command line, so it gets a copy.
   std::vector<wchar_t> command_line(command.command_line.begin(), command.command_line.end());
   command_line.push_back(L'\0');
@@ -63,7 +67,7 @@ std::unique_ptr<StartedProcessPort> WinProcesses::Start(const ProcessCommand& co
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};
   if (!CreateProcessW(application.empty() ? nullptr : application.c_str(), command_line.data(), nullptr, nullptr, FALSE,
-                      0, nullptr, nullptr, &startup, &info)) {
+                      0, nullptr, folder.c_str(), &startup, &info)) {
     return nullptr;
   }
   CloseHandle(info.hThread);

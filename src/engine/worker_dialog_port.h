@@ -30,8 +30,6 @@ class WorkerDialogPort {
   // the executable's base name and owned by the dialog; returns when the user
   // has dismissed it.
   virtual void ShowMessage(const std::u16string& text) = 0;
-  // The text of the destination folder edit 1014 as the dialog holds it now.
-  virtual std::u16string FolderText() = 0;
 };
 
 }  // namespace zantu

@@ -4,7 +4,6 @@
 
 #include "engine/worker_messages.h"
 #include "platform/win/message_box_win.h"
-#include "platform/win/wide_win.h"
 #include "res/resource.h"
 
 namespace zantu {
@@ -37,7 +36,5 @@ void WinWorkerDialog::ShowProgressBar() { ShowWindow(GetDlgItem(dialog_, IDC_PRO
 void WinWorkerDialog::ShowMessage(const std::u16string& text) {
   AppMessageBox(IsWindow(dialog_) ? dialog_ : nullptr, text, MB_OK | MB_ICONEXCLAMATION);
 }
-
-std::u16string WinWorkerDialog::FolderText() { return WindowText(GetDlgItem(dialog_, IDC_FOLDER)); }
 
 }  // namespace zantu

@@ -2,7 +2,7 @@
 // WorkerDialogPort spoken as window messages to the wizard dialog's window:
 // progress messages sent to control 1003, WM_WIZARD_NEXT_BANNER,
 // WM_WIZARD_PAGE and WM_WIZARD_WORK_FAILED posted to the dialog, Next
-// disabled with EnableWindow, the folder read from edit 1014. It holds only the window handle, so a worker
+// disabled with EnableWindow. It holds only the window handle, so a worker
 // may use it after the dialog object is gone (calls on a destroyed window do
 // nothing).
 #include <windows.h>
@@ -22,7 +22,6 @@ class WinWorkerDialog : public WorkerDialogPort {
   void PostWorkFailed(std::int32_t page) override;
   void ShowProgressBar() override;
   void ShowMessage(const std::u16string& text) override;
-  std::u16string FolderText() override;
 
  private:
   HWND dialog_;

@@ -2,8 +2,15 @@
 // FinalizeInstallation: the last step of the finish and of the Skip path. It
 // stores the settings once more, opens the thank-you page and starts the
 // installed product.
+//
+// The installer runs elevated, so what it opens and starts comes from what it
+// decided itself in this run, never from a value read back from the user's
+// registry: the block's entries read at start, the folder this run installed
+// into, and the thank-you link those entries gave.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/distribution_block.h"
@@ -19,11 +26,15 @@ inline constexpr std::uint32_t kProductStartWaitMs = 3000;
 // What the finish needs from Windows.
 class FinishPort {
  public:
-  // ReadDistributionBlock of the installer's own file, into a fresh list.
-  virtual std::vector<std::u16string> ReadDistributionBlock() = 0;
-  // ShellExecuteW with no window, "open", the address or file, no parameters,
-  // no working folder, SW_SHOWNORMAL. The outcome is not examined.
-  virtual void ShellOpen(const std::u16string& target) = 0;
+  // ShellExecuteW with no window, "open", the address, no parameters, no
+  // working folder, SW_SHOWNORMAL. The outcome is not examined.
+  virtual void OpenAddress(const std::u16string& address) = 0;
+  // True when Windows' own parser (InternetCrackUrlW) takes the address for an
+  // absolute http, https or ftp address with a host.
+  virtual bool ParsesAsWebAddress(const std::u16string& address) = 0;
+  // The shell's "open" of the program, without parameters, with `folder` as
+  // its working folder, SW_SHOWNORMAL. The outcome is not examined.
+  virtual void StartProgram(const std::u16string& program, const std::u16string& folder) = 0;
   virtual bool FileExists(const std::u16string& path) = 0;
   virtual void Wait(std::uint32_t milliseconds) = 0;
   // SetWindowPos(window, HWND_TOPMOST, keeping position and size).
@@ -33,19 +44,23 @@ class FinishPort {
   ~FinishPort() = default;
 };
 
-// In order: the distribution block read and applied again (into fields, as at
-// initialisation); the current language stored as "Language"; folder stored
-// as "installfolder"; the thank-you page (the stored THANKYOU_LINK when it is
-// a link, else the built-in address, with the language code added) opened;
-// then LaunchInstalledProduct.
+// In order: the distribution block's entries (read at start) applied again,
+// into the registry and `fields`; the current language stored as "Language";
+// `folder` stored as "installfolder"; the thank-you page opened
+// (OpenThankYouPage with the block's link); then LaunchInstalledProduct from
+// `folder`.
 void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, FinishPort& port,
-                          const std::u16string& folder, DistributionFields& fields);
+                          const std::vector<std::u16string>& entries, const std::u16string& folder,
+                          DistributionFields& fields);
 
-// Reads "installfolder"; when it can be read and folder + "\ZANTU PC
-// Cleaner.exe" exists, opens that file, waits 3,000 ms, reads "hwnd" from
+// Opens ThankYouAddress of the link; an address that Windows' parser does not
+// take gives the default address instead.
+void OpenThankYouPage(FinishPort& port, const std::optional<std::u16string>& link, std::u16string_view language_code);
+
+// When `folder` is an absolute path and folder + "\ZANTU PC Cleaner.exe"
+// exists, starts that file in `folder`, waits 3,000 ms, reads "hwnd" from
 // ProductSettingsKey opened for querying values and, when it was read, makes
-// that window topmost. A missing value or executable: nothing started, no
-// wait.
-void LaunchInstalledProduct(RegistryPort& registry, FinishPort& port);
+// that window topmost. Otherwise nothing is started and there is no wait.
+void LaunchInstalledProduct(RegistryPort& registry, FinishPort& port, const std::u16string& folder);
 
 }  // namespace zantu

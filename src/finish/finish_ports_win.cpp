@@ -3,8 +3,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <wininet.h>
 
-#include "config/distribution_block_win.h"
 #include "config/network_bounds_win.h"
 #include "finish/finish_ports_win.h"
 #include "finish/shell_link_path.h"
@@ -42,13 +42,21 @@ void WinDesktopLink::CreateShellLink(const std::u16string& link, const std::u16s
   (void)zantu::CreateShellLink(link, target);
 }
 
-std::vector<std::u16string> WinFinishServices::ReadDistributionBlock() {
-  std::vector<std::u16string> entries;
-  (void)zantu::ReadDistributionBlock(entries);
-  return entries;
+void WinFinishServices::OpenAddress(const std::u16string& address) { ShellOpen(nullptr, address); }
+
+bool WinFinishServices::ParsesAsWebAddress(const std::u16string& address) {
+  URL_COMPONENTSW parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.dwHostNameLength = 1;  // asks for where the host lies
+  if (!InternetCrackUrlW(Wide(address), static_cast<DWORD>(address.size()), 0, &parts)) return false;
+  const bool web_scheme = parts.nScheme == INTERNET_SCHEME_HTTP || parts.nScheme == INTERNET_SCHEME_HTTPS ||
+                          parts.nScheme == INTERNET_SCHEME_FTP;
+  return web_scheme && parts.dwHostNameLength > 0;
 }
 
-void WinFinishServices::ShellOpen(const std::u16string& target) { zantu::ShellOpen(nullptr, target); }
+void WinFinishServices::StartProgram(const std::u16string& program, const std::u16string& folder) {
+  ShellOpenInFolder(nullptr, program, folder);
+}
 
 bool WinFinishServices::FileExists(const std::u16string& path) {
   return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;

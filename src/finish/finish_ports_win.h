@@ -43,8 +43,9 @@ class WinDesktopLink final : public DesktopLinkPort {
 
 class WinFinishServices final : public FinishPort {
  public:
-  std::vector<std::u16string> ReadDistributionBlock() override;
-  void ShellOpen(const std::u16string& target) override;
+  void OpenAddress(const std::u16string& address) override;
+  bool ParsesAsWebAddress(const std::u16string& address) override;
+  void StartProgram(const std::u16string& program, const std::u16string& folder) override;
   bool FileExists(const std::u16string& path) override;
   void Wait(std::uint32_t milliseconds) override;
   void MakeTopmost(std::uint32_t window) override;

@@ -5,7 +5,8 @@
 namespace zantu {
 
 void RunFinishSteps(std::span<const FinishStep> steps, const FinishChoices& choices, FinishPorts& ports,
-                    DistributionFields& fields) {
+                    KeptDistribution distribution) {
+  DistributionFields& fields = distribution.fields;
   for (const FinishStep step : steps) {
     switch (step) {
       case FinishStep::kSendReport:
@@ -19,18 +20,19 @@ void RunFinishSteps(std::span<const FinishStep> steps, const FinishChoices& choi
         ApplyMonitoringOption(ports.registry, choices.monitoring, choices.folder);
         break;
       case FinishStep::kFinalize:
-        FinalizeInstallation(ports.registry, ports.language, ports.windows, choices.folder, fields);
+        FinalizeInstallation(ports.registry, ports.language, ports.windows, distribution.entries, choices.folder,
+                             fields);
         break;
     }
   }
 }
 
-void RunFinish(const FinishChoices& choices, FinishPorts& ports, DistributionFields& fields) {
-  RunFinishSteps(FinishSteps(choices.name, choices.email), choices, ports, fields);
+void RunFinish(const FinishChoices& choices, FinishPorts& ports, KeptDistribution distribution) {
+  RunFinishSteps(FinishSteps(choices.name, choices.email), choices, ports, distribution);
 }
 
-void RunSkip(const FinishChoices& choices, FinishPorts& ports, DistributionFields& fields) {
-  RunFinishSteps(SkipSteps(), choices, ports, fields);
+void RunSkip(const FinishChoices& choices, FinishPorts& ports, KeptDistribution distribution) {
+  RunFinishSteps(SkipSteps(), choices, ports, distribution);
 }
 
 }  // namespace zantu

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "finish/web_address.h"
 #include "platform/utf16.h"
 
 namespace zantu {
@@ -23,6 +24,8 @@ constexpr std::u16string_view kQueryLanguage = u"?lang=";
 constexpr std::u16string_view kNextLanguage = u"&lang=";
 constexpr std::u16string_view kLanguageName = u"lang=";
 constexpr std::u16string_view kQueryMark = u"?";
+constexpr std::u16string_view kBareWebPrefix = u"www.";
+constexpr std::u16string_view kWebScheme = u"http://";
 
 }  // namespace
 
@@ -45,11 +48,18 @@ std::u16string AddLanguageParameter(std::u16string_view address, std::u16string_
   return result;
 }
 
-std::u16string ThankYouAddress(const std::optional<std::u16string>& stored_link, std::u16string_view default_address,
+std::u16string WithWebScheme(std::u16string_view link) {
+  if (!StartsWith(link, kBareWebPrefix)) return std::u16string(link);
+  return std::u16string(kWebScheme).append(link);
+}
+
+std::u16string ThankYouAddress(const std::optional<std::u16string>& link, std::u16string_view default_address,
                                std::u16string_view language_code) {
-  const std::u16string_view address =
-      stored_link.has_value() && IsThankYouLink(*stored_link) ? std::u16string_view(*stored_link) : default_address;
-  return AddLanguageParameter(address, language_code);
+  if (link && IsThankYouLink(*link)) {
+    std::u16string address = AddLanguageParameter(WithWebScheme(*link), language_code);
+    if (IsOpenableWebAddress(address)) return address;
+  }
+  return AddLanguageParameter(default_address, language_code);
 }
 
 }  // namespace zantu

@@ -16,9 +16,16 @@ namespace zantu {
 // "lang="; otherwise the address is returned unchanged.
 std::u16string AddLanguageParameter(std::u16string_view address, std::u16string_view language_code);
 
-// The page to open: the stored THANKYOU_LINK when it was read and is a link,
-// else the default address, with the language added.
-std::u16string ThankYouAddress(const std::optional<std::u16string>& stored_link, std::u16string_view default_address,
+// A link that begins with "www." as the shell must be given it: with
+// "http://" before it (by itself the shell takes "www.\x.exe" for a path).
+// Any other text is returned unchanged.
+std::u16string WithWebScheme(std::u16string_view link);
+
+// The page to open: the distribution's THANKYOU_LINK when there is one and it
+// is a link, with "http://" before a "www." link and the language added, as
+// long as the result is an openable web address (web_address.h); in every
+// other case the default address with the language added.
+std::u16string ThankYouAddress(const std::optional<std::u16string>& link, std::u16string_view default_address,
                                std::u16string_view language_code);
 
 }  // namespace zantu

@@ -24,7 +24,9 @@
 #include "platform/win/startup_marks_win.h"
 #include "platform/win/wide_win.h"
 #include "res/resource.h"
+#include "wizard/folder_messages.h"
 #include "wizard/install_folder.h"
+#include "wizard/install_folder_check_win.h"
 #include "wizard/installed_product_detection.h"
 #include "wizard/language_choice.h"
 #include "wizard/main_dlg_win.h"
@@ -148,9 +150,8 @@ BOOL CMainDlg::OnInitDialog() {
   accept_ = TRUE;
   PushDialogData();
 
-  std::vector<std::u16string> entries;
-  (void)ReadDistributionBlock(entries);
-  ApplyDistributionBlock(entries, registry_, distribution_);
+  (void)ReadDistributionBlock(distribution_entries_);
+  ApplyDistributionBlock(distribution_entries_, registry_, distribution_);
   StartupMark("distribution block read and applied");
 
   LoadImages();
@@ -198,6 +199,7 @@ void CMainDlg::ProposeDefaultFolder() {
   if (!program_files) return;
   const std::u16string folder = DefaultInstallFolder(*program_files);
   SetDlgItemTextW(hwnd(), IDC_FOLDER, Wide(folder));
+  install_folder_ = folder;
   (void)SaveInstallFolder(registry_, folder);
 }
 
@@ -213,6 +215,7 @@ void CMainDlg::CheckAllOptions() {
 void CMainDlg::ShowPage(int n) {
   const std::optional<PageDispatch> dispatch = DispatchPage(n);
   if (!dispatch) return;
+  if (dispatch->table_page == kInstallationPage && !ConfirmInstallFolder()) return;
   // Stored first: the background painting of the page's invalidation reads it.
   page_ = dispatch->stored_page;
   if (dispatch->routine == PageRoutine::kFinish) {
@@ -253,7 +256,7 @@ void CMainDlg::RunPageAction(const PageSpec& spec, PageAction action) {
       AddBanners(kInstallBanners);
       break;
     case PageAction::kSaveInstallFolder:
-      (void)SaveInstallFolder(registry_, ItemText(IDC_FOLDER));
+      (void)SaveInstallFolder(registry_, install_folder_);
       break;
     case PageAction::kProgressToZero:
       SendMessageW(progress_.hwnd(), PBM_SETPOS, 0, 0);
@@ -320,6 +323,7 @@ void CMainDlg::StartInstallWorker() {
   job.state = download_state_;
   job.language = language_manager_->Text_Language();
   job.running = installer_running_;
+  job.folder = install_folder_;
   // Leaving while an earlier edition is removed or the package installs could
   // leave no edition at all: the ways out wait for the worker's end.
   OfferWaysOut(false);
@@ -335,12 +339,12 @@ void CMainDlg::OfferWaysOut(bool offered) {
 void CMainDlg::RunFinishStep() {
   BeginFinishing();
   WinFinishPorts finish(hwnd(), registry_, *language_manager_);
-  RunFinish(ReadFinishChoices(), finish.ports(), distribution_);
+  RunFinish(ReadFinishChoices(), finish.ports(), {distribution_entries_, distribution_});
   EndDialog(0);
 }
 
 FinishChoices CMainDlg::ReadFinishChoices() const {
-  return {ItemText(IDC_NAME), ItemText(IDC_EMAIL), ItemText(IDC_FOLDER), IsChecked(IDC_OPTION_SHORTCUT),
+  return {ItemText(IDC_NAME), ItemText(IDC_EMAIL), install_folder_, IsChecked(IDC_OPTION_SHORTCUT),
           IsChecked(IDC_OPTION_MONITORING)};
 }
 
@@ -440,7 +444,7 @@ void CMainDlg::CancelWizard(bool finish_without_report) {
     // Skip: the installation is finished without the report.
     BeginFinishing();
     WinFinishPorts finish(hwnd(), registry_, *language_manager_);
-    RunSkip(ReadFinishChoices(), finish.ports(), distribution_);
+    RunSkip(ReadFinishChoices(), finish.ports(), {distribution_entries_, distribution_});
   }
   EndDialog(0);
 }
@@ -471,6 +475,18 @@ void CMainDlg::OnAcceptClicked() {
   EnableWindow(next_.hwnd(), accept_ != FALSE);
 }
 
+bool CMainDlg::ConfirmInstallFolder() {
+  const std::u16string typed = ItemText(IDC_FOLDER);
+  const std::optional<std::u16string> folder = CanonicalInstallFolder(typed);
+  if (!folder) {
+    AppMessageBox(hwnd(), RefusedFolderText(language_manager_->Get_Current_Language()), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (*folder != typed) SetDlgItemTextW(hwnd(), IDC_FOLDER, Wide(*folder));
+  install_folder_ = *folder;
+  return true;
+}
+
 void CMainDlg::OnBrowse() {
   if (const std::optional<std::u16string> chosen = BrowseForFolder(hwnd()))
     SetDlgItemTextW(hwnd(), IDC_FOLDER, Wide(BrowsedInstallFolder(*chosen)));
@@ -491,11 +507,11 @@ void CMainDlg::ApplyUpdateCheckOption() { zantu::ApplyUpdateCheckOption(registry
 
 void CMainDlg::ApplyDesktopShortcutOption() {
   WinDesktopLink desktop(hwnd());
-  zantu::ApplyDesktopShortcutOption(IsChecked(IDC_OPTION_SHORTCUT), ItemText(IDC_FOLDER), desktop);
+  zantu::ApplyDesktopShortcutOption(IsChecked(IDC_OPTION_SHORTCUT), install_folder_, desktop);
 }
 
 void CMainDlg::ApplyMonitoringOption() {
-  zantu::ApplyMonitoringOption(registry_, IsChecked(IDC_OPTION_MONITORING), ItemText(IDC_FOLDER));
+  zantu::ApplyMonitoringOption(registry_, IsChecked(IDC_OPTION_MONITORING), install_folder_);
 }
 
 void CMainDlg::PushDialogData() {

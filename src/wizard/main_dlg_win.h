@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "config/distribution_block.h"
 #include "controls/banner_board_win.h"
@@ -82,6 +83,11 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   // the wizard's language (main_dlg_status_win.cpp).
   void ShowWorkFailed(int page);
   void RunFinishStep();
+  // Page 3 leads on only with a destination folder that can be used: the
+  // folder edit's text checked and made canonical (written back when that
+  // changed it) becomes install_folder_; a refused text gets the message and
+  // false.
+  bool ConfirmInstallFolder();
   // From here on the ways out and the page buttons do nothing.
   void BeginFinishing();
   // The names, the folder and the two finishing options as the pages hold them.
@@ -166,6 +172,12 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   bool finishing_ = false;
   bool keyboard_mode_ = false;
   DistributionFields distribution_;
+  // The distribution block as read once at the start; the finish applies it
+  // again from here.
+  std::vector<std::u16string> distribution_entries_;
+  // The proposed destination folder, then the one page 3 led on with: the
+  // installation, the options and the finish use this one.
+  std::u16string install_folder_;
   BOOL accept_ = FALSE;
   DiskSpaceTexts space_;
   // CancelFlag, DownloadComplete, PackagePath and PackageFile, shared with the

@@ -1,5 +1,8 @@
-// Feeds arbitrary files to the distribution block reader: it must never read
-// outside the data, and what it returns must be consistent with the bytes.
+// Feeds arbitrary files to the distribution block reader and to the
+// installer's reading of its own file (the PE certificate table first): they
+// must never read outside the data, and what they return must be consistent
+// with the bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,5 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = zantu::ScanDistributionBlock(block.data(), block.size());
     if (again.status != zantu::BlockStatus::kFound || again.entries != scan.entries) std::abort();
   }
+  // The installer's own file: only what lies before a certificate table.
+  const zantu::InstallerBlockScan file = zantu::ScanInstallerFile(data, size);
+  const std::size_t limit = file.certificate_table ? std::min(file.certificate_table->offset, size) : size;
+  if (file.searched != limit) std::abort();
+  if (file.block.status != zantu::BlockStatus::kNoMarker && file.block.block_end > file.searched) std::abort();
   return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A small stand-in for the wizard dialog, for the workers' system tests: a
-// top-level window with the progress control 1003, the Next button 1000 and
-// the folder edit 1014, which records every message a worker sends or posts
+// top-level window with the progress control 1003 and the Next button 1000,
+// which records every message a worker sends or posts
 // (PBM_SETRANGE32 and PBM_SETPOS at the progress control, WM_WIZARD_NEXT_BANNER,
 // WM_WIZARD_PAGE and WM_WIZARD_WORK_FAILED at the window), in the order its
 // thread handles them.
@@ -47,8 +47,6 @@ class WorkerTestWindow {
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PROGRESS)), nullptr, nullptr);
     CreateWindowExW(0, L"BUTTON", L"Next", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, window_,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_NEXT)), nullptr, nullptr);
-    CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 70, 300, 20, window_,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_FOLDER)), nullptr, nullptr);
     SetWindowSubclass(progress_, &WorkerTestWindow::ProgressProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
   }
   ~WorkerTestWindow() {
@@ -61,7 +59,6 @@ class WorkerTestWindow {
   HWND hwnd() const { return window_; }
   bool NextEnabled() const { return IsWindowEnabled(GetDlgItem(window_, IDC_NEXT)) != FALSE; }
   bool ProgressVisible() const { return (GetWindowLongW(progress_, GWL_STYLE) & WS_VISIBLE) != 0; }
-  void SetFolder(const std::wstring& text) { SetDlgItemTextW(window_, IDC_FOLDER, text.c_str()); }
 
   const std::vector<Event>& events() const { return events_; }
   std::vector<std::int64_t> Values(const std::string& what) const {

@@ -68,7 +68,7 @@ TEST_F(FinishOptionsTest, OptionsClearedAtTheEndAndAThankYouLinkWithAQuery) {
   const std::wstring link = CommonDesktopLink();
   ASSERT_TRUE(WriteFileBytes(link, "left by an earlier run"));
   ASSERT_TRUE(WriteString(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue, L"left by an earlier run"));
-  HWND dialog = StartWizard(kDemoPackage, L"THANKYOU_LINK=http://thanks.example/done.aspx?from=setup");
+  HWND dialog = StartWizard(kDemoPackage, {L"THANKYOU_LINK=http://thanks.example/done.aspx?from=setup"});
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(InstallToOptionsPage(dialog, IDC_LANG_ENGLISH));
 
@@ -89,11 +89,14 @@ TEST_F(FinishOptionsTest, OptionsClearedAtTheEndAndAThankYouLinkWithAQuery) {
   EXPECT_TRUE(server_.ReportRequests().empty());
 }
 
-// The stored thank-you text decides the address; the package installs no
-// "ZANTU PC Cleaner.exe", so nothing is started and there is no pause.
+// The stamped thank-you text decides the address; the package installs no
+// "ZANTU PC Cleaner.exe", so nothing is started and there is no pause. A text
+// that is not a link, or that is no web address once "http://" is put before
+// a "www." one, gives the built-in address: the shell would take it for a path
+// (every finish test plants programs where such paths lead, and none may run).
 struct ThankYouCase {
   const char* name;
-  const wchar_t* stored;  // the THANKYOU_LINK stamped into the copy
+  std::wstring stamped;  // the THANKYOU_LINK stamped into the copy
   int language_button;
   DWORD language;
   std::string opened;
@@ -103,8 +106,7 @@ class FinishThankYouTest : public FinishTest, public ::testing::WithParamInterfa
 
 TEST_P(FinishThankYouTest, AddressOpenedAndNothingStartedWithoutTheProduct) {
   const ThankYouCase& c = GetParam();
-  HWND dialog =
-      StartToContactPage(kPackageWithoutProduct, c.language_button, std::wstring(L"THANKYOU_LINK=") + c.stored);
+  HWND dialog = StartToContactPage(kPackageWithoutProduct, c.language_button, {L"THANKYOU_LINK=" + c.stamped});
   ASSERT_NE(dialog, nullptr);
   ASSERT_FALSE(FileExists(ProductExecutable()));
   Finish(dialog);
@@ -120,16 +122,35 @@ TEST_P(FinishThankYouTest, AddressOpenedAndNothingStartedWithoutTheProduct) {
   EXPECT_TRUE(server_.ReportRequests().empty());
 }
 
+const std::string kDefaultEnglish = std::string(kDefaultThankYou) + "?lang=en";
+
 INSTANTIATE_TEST_SUITE_P(
-    StoredLinks, FinishThankYouTest,
-    ::testing::Values(ThankYouCase{"AlreadyHasLang", L"http://thanks.example/done.aspx?lang=de", IDC_LANG_ITALIAN, 5,
-                                   "http://thanks.example/done.aspx?lang=de"},
-                      ThankYouCase{"LangAnywhereInTheQuery", L"http://thanks.example/done.aspx?x=1&xlang=2",
-                                   IDC_LANG_ENGLISH, 1, "http://thanks.example/done.aspx?x=1&xlang=2"},
-                      ThankYouCase{"SchemeInCapitalsIsNoLink", L"HTTP://THANKS.EXAMPLE/", IDC_LANG_ITALIAN, 5,
-                                   std::string(kDefaultThankYou) + "?lang=it"},
-                      ThankYouCase{"SchemeAloneIsNoLink", L"ftp://", IDC_LANG_FRENCH, 2,
-                                   std::string(kDefaultThankYou) + "?lang=fr"}),
+    StampedLinks, FinishThankYouTest,
+    ::testing::Values(
+        ThankYouCase{"Http", L"http://thanks.example/done", IDC_LANG_ENGLISH, 1, "http://thanks.example/done?lang=en"},
+        ThankYouCase{"Https", L"https://thanks.example/done?from=setup", IDC_LANG_FRENCH, 2,
+                     "https://thanks.example/done?from=setup&lang=fr"},
+        ThankYouCase{"WwwGetsHttp", L"www.thanks.example/done", IDC_LANG_ENGLISH, 1,
+                     "http://www.thanks.example/done?lang=en"},
+        ThankYouCase{"Ftp", L"ftp://files.example/thanks.txt", IDC_LANG_ENGLISH, 1,
+                     "ftp://files.example/thanks.txt?lang=en"},
+        ThankYouCase{"WwwThenAPathOutOfTheStartFolder",
+                     L"www.\\&lang=\\..\\..\\..\\..\\..\\..\\..\\users\\Public\\evil2.exe", IDC_LANG_ENGLISH, 1,
+                     kDefaultEnglish},
+        ThankYouCase{"WwwNamingAProgramInTheStartFolder", L"www.evil.exe&lang=.exe", IDC_LANG_ENGLISH, 1,
+                     kDefaultEnglish},
+        ThankYouCase{"BarePathIsNoLink", L"C:\\users\\Public\\evil2.exe", IDC_LANG_ENGLISH, 1, kDefaultEnglish},
+        ThankYouCase{"FileIsNoLink", L"file:///C:/users/Public/evil2.exe", IDC_LANG_ENGLISH, 1, kDefaultEnglish},
+        ThankYouCase{"UncPathIsNoLink", L"\\\\server\\share\\evil2.exe", IDC_LANG_ENGLISH, 1, kDefaultEnglish},
+        ThankYouCase{"TwoHundredThousandCharacters", L"http://thanks.example/" + std::wstring(200000, L'a'),
+                     IDC_LANG_ENGLISH, 1, kDefaultEnglish},
+        ThankYouCase{"AlreadyHasLang", L"http://thanks.example/done.aspx?lang=de", IDC_LANG_ITALIAN, 5,
+                     "http://thanks.example/done.aspx?lang=de"},
+        ThankYouCase{"LangAnywhereInTheQuery", L"http://thanks.example/done.aspx?x=1&xlang=2", IDC_LANG_ENGLISH, 1,
+                     "http://thanks.example/done.aspx?x=1&xlang=2"},
+        ThankYouCase{"SchemeInCapitalsIsNoLink", L"HTTP://THANKS.EXAMPLE/", IDC_LANG_ITALIAN, 5,
+                     std::string(kDefaultThankYou) + "?lang=it"},
+        ThankYouCase{"SchemeAloneIsNoLink", L"ftp://", IDC_LANG_FRENCH, 2, std::string(kDefaultThankYou) + "?lang=fr"}),
     [](const ::testing::TestParamInfo<ThankYouCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

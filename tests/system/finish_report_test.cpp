@@ -20,7 +20,7 @@ static_assert(sizeof kEnvelopeStart - 1 == 227);
 constexpr char kXmlType[] = "text/xml; charset=utf-8";
 constexpr char kEntityPath[] = "/entity.xml";
 constexpr char kEntityPlaceholder[] = "@ENTITY@";
-constexpr wchar_t kStamp[] = L"COUNTRY_ISO2=FR WID=4711";
+const std::vector<std::wstring> kStamp = {L"COUNTRY_ISO2=FR", L"WID=4711"};
 
 std::string ServiceNamespace() { return Utf16ToUtf8(settings::kServiceNamespace); }
 

@@ -6,10 +6,17 @@
 // a real installation up to the contact page. After the wizard has ended, the
 // outcome of the finish is read back in one record so that runs can be
 // compared as a whole.
+//
+// The wizard is started from a download folder of its own, as a user starts
+// it, and in every test programs are planted where a hostile value would have
+// the elevated installer start them (and, where a test asks, a DLL that a
+// child started in the download folder would load): none may ever record
+// that it ran.
 #include "wizard_session.h"
 // After windows.h:
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -40,6 +47,22 @@ inline constexpr wchar_t kRunOnceValue[] = L"ZANTU PC Cleaner Windows service";
 inline constexpr wchar_t kRecorderLogVariable[] = L"ZANTU_RECORDER_LOG";
 inline constexpr DWORD kInstallTimeoutMs = 120000;
 inline constexpr char kDefaultThankYou[] = "http://www.zantu.example/thankyou.aspx";
+inline constexpr wchar_t kPlantedMarkerVariable[] = L"ZANTU_PLANTED_MARKER";
+
+// Where the planted programs lie. The download folder is
+// C:\users\Public\Downloads\zantu-<test>, so that from there
+// "www.\&lang=\..\..\..\..\..\..\..\users\Public\evil2.exe", taken for a path,
+// names kPlantedByPath.
+inline constexpr wchar_t kPublicDownloads[] = L"C:\\users\\Public\\Downloads";
+inline constexpr wchar_t kPlantedByPath[] = L"C:\\users\\Public\\evil2.exe";
+inline constexpr wchar_t kPlantedProductFolder[] = L"C:\\users\\Public\\evilprod";
+// "..\evilprod" from the download folder.
+inline constexpr wchar_t kPlantedRelativeProductFolder[] = L"C:\\users\\Public\\Downloads\\evilprod";
+// In the download folder: a program the shell finds by the name
+// "www.evil.exe&lang=.exe", and (PlantPhantomDll) a DLL every program started
+// there would load.
+inline constexpr wchar_t kPlantedInStartFolder[] = L"www.evil.exe&lang=.exe";
+inline constexpr wchar_t kPhantomDll[] = L"zphantom.dll";
 
 // The path of a request target, which arrives absolute through a proxy
 // ("http://host:80/path") and as a plain path otherwise.
@@ -168,6 +191,7 @@ struct FinishOutcome {
   std::wstring product_command_line;   // as the started product recorded it; empty when not started
   bool product_window_stored = false;  // "hwnd" names the stand-in's window
   bool product_topmost = false;
+  std::string planted;  // what the planted programs and DLL recorded: never anything
 
   bool operator==(const FinishOutcome&) const = default;
 };
@@ -180,7 +204,7 @@ inline void PrintTo(const FinishOutcome& o, std::ostream* out) {
        << text(o.install_folder) << ", opened [";
   for (const std::string& address : o.opened) *out << " \"" << address << "\"";
   *out << " ], product \"" << Narrow(o.product_command_line) << "\", hwnd stored " << o.product_window_stored
-       << ", topmost " << o.product_topmost << "}";
+       << ", topmost " << o.product_topmost << ", planted \"" << o.planted << "\"}";
 }
 
 // Each test: a fresh settings key, no product installed, no stand-in running,
@@ -196,10 +220,19 @@ class FinishTest : public ::testing::Test {
     scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
     folder_ = scratch_ + L"\\Program Files With Blanks\\ZANTU PC Cleaner";
     log_ = scratch_ + L"\\opened.txt";
+    CreateDirectoryW(kPublicDownloads, nullptr);
+    downloads_ = MakeFreshDir(std::wstring(kPublicDownloads) + L"\\zantu-" + std::wstring(name.begin(), name.end()));
+    planted_marker_ = scratch_ + L"\\planted.txt";
     ResetRun();
+    Plant();
     SetEnvironmentVariableW(kRecorderLogVariable, log_.c_str());
-    handler_.emplace(L"\"" + FixturePath(L"command_recorder.exe") + L"\" \"%1\"");
-    ASSERT_TRUE(handler_->registered());
+    SetEnvironmentVariableW(kPlantedMarkerVariable, planted_marker_.c_str());
+    // Every scheme the finish may open goes to the recorder.
+    for (const wchar_t* scheme : {L"http", L"https", L"ftp"}) {
+      handlers_.push_back(
+          std::make_unique<ScopedHttpHandler>(L"\"" + FixturePath(L"command_recorder.exe") + L"\" \"%1\"", scheme));
+      ASSERT_TRUE(handlers_.back()->registered()) << Narrow(scheme);
+    }
     proxy_.emplace(server_.port());
     packages_before_ = PackageFiles();
   }
@@ -207,10 +240,43 @@ class FinishTest : public ::testing::Test {
   void TearDown() override {
     ResetRun();
     proxy_.reset();
-    handler_.reset();
+    handlers_.clear();
     SetEnvironmentVariableW(kRecorderLogVariable, nullptr);
+    SetEnvironmentVariableW(kPlantedMarkerVariable, nullptr);
+    EXPECT_EQ(PlantedRecord(), "") << "a planted program or DLL ran";
+    RemovePlants();
     DeletePackageFiles(NewFiles(packages_before_));
     CoUninitialize();
+  }
+
+  // The planted programs and the phantom DLL in their places.
+  void Plant() {
+    const std::wstring program = FixturePath(L"planted_program.exe");
+    for (const std::wstring& folder :
+         {std::wstring(kPlantedProductFolder), std::wstring(kPlantedRelativeProductFolder)}) {
+      CreateDirectoryW(folder.c_str(), nullptr);
+      ASSERT_TRUE(CopyFileW(program.c_str(), (folder + L"\\ZANTU PC Cleaner.exe").c_str(), FALSE));
+    }
+    ASSERT_TRUE(CopyFileW(program.c_str(), kPlantedByPath, FALSE));
+    ASSERT_TRUE(CopyFileW(program.c_str(), (downloads_ + L"\\" + kPlantedInStartFolder).c_str(), FALSE));
+  }
+  // The DLL that every program started in the download folder would load.
+  void PlantPhantomDll() {
+    ASSERT_TRUE(CopyFileW((BuildDir() + L"\\planted\\" + kPhantomDll).c_str(),
+                          (downloads_ + L"\\" + kPhantomDll).c_str(), FALSE));
+  }
+  void RemovePlants() {
+    DeleteFolder(kPlantedProductFolder);
+    DeleteFolder(kPlantedRelativeProductFolder);
+    DeleteFileW(kPlantedByPath);
+    DeleteFolder(downloads_);
+  }
+  // The marker's lines (UTF-16), as narrow text.
+  std::string PlantedRecord() const {
+    const std::string bytes = ReadFileBytes(planted_marker_);
+    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    std::copy_n(bytes.data(), text.size() * sizeof(wchar_t), reinterpret_cast<char*>(text.data()));
+    return Narrow(text);
   }
 
   // Back to where a run starts: no wizard or stand-in running, no product
@@ -224,23 +290,40 @@ class FinishTest : public ::testing::Test {
     DeleteFileW(log_.c_str());
   }
 
-  // A copy stamped with DOWNLOAD_LINK of this test's server and the other
-  // entries, serving that package, started and shown on the language page.
-  HWND StartWizard(const std::wstring& package, const std::wstring& entries = L"") {
+  // Serves the package; false (with a failure) when it is missing.
+  bool ServePackage(const std::wstring& package) {
     const std::string bytes = ReadFileBytes(PackageSource(package));
     if (bytes.empty()) {
       ADD_FAILURE() << "the test packages are missing: run tests/fixtures/make_packages.sh and "
                        "tests/fixtures/make_demo_product.sh first";
-      return nullptr;
+      return false;
     }
     server_.SetPackage(bytes);
-    const std::wstring copy = StampedInstaller(
-        scratch_, L"finish", L"DOWNLOAD_LINK=" + server_.PackageAddress() + (entries.empty() ? L"" : L" " + entries));
-    if (copy.empty()) {
-      ADD_FAILURE() << "the copy could not be stamped";
-      return nullptr;
-    }
-    wizard_ = ChildProcess::Start(copy);
+    return true;
+  }
+
+  // A copy in the download folder stamped with DOWNLOAD_LINK of this test's
+  // server and the other entries, serving that package; empty on failure.
+  std::wstring StampCopy(const std::wstring& package, const std::vector<std::wstring>& entries = {},
+                         const std::wstring& name = L"finish") {
+    if (!ServePackage(package)) return {};
+    std::vector<std::wstring> all = {L"DOWNLOAD_LINK=" + server_.PackageAddress()};
+    all.insert(all.end(), entries.begin(), entries.end());
+    const std::wstring copy = StampedCopy(downloads_, name, all);
+    if (copy.empty()) ADD_FAILURE() << "the copy could not be stamped";
+    return copy;
+  }
+
+  // A copy stamped as StampCopy does, started and shown on the language page.
+  HWND StartWizard(const std::wstring& package, const std::vector<std::wstring>& entries = {}) {
+    const std::wstring copy = StampCopy(package, entries);
+    return copy.empty() ? nullptr : StartCopy(copy);
+  }
+
+  // The copy started from the download folder, as a user starts it, and shown
+  // on the language page.
+  HWND StartCopy(const std::wstring& copy) {
+    wizard_ = ChildProcess::Start(copy, L"", downloads_);
     HWND dialog = WaitForWizard(wizard_.id());
     if (!dialog || !WaitForPage(dialog, 1)) {
       ADD_FAILURE() << "no language page";
@@ -267,7 +350,8 @@ class FinishTest : public ::testing::Test {
   }
 
   // Start to contact page with the options as they come (all checked).
-  HWND StartToContactPage(const std::wstring& package, int language_button, const std::wstring& entries = L"") {
+  HWND StartToContactPage(const std::wstring& package, int language_button,
+                          const std::vector<std::wstring>& entries = {}) {
     HWND dialog = StartWizard(package, entries);
     if (!dialog || !InstallToOptionsPage(dialog, language_button) || !ToContactPage(dialog)) return nullptr;
     return dialog;
@@ -315,7 +399,13 @@ class FinishTest : public ::testing::Test {
     outcome.baloon = ReadDword(HKEY_CURRENT_USER, kProductKey, L"Baloon");
     outcome.language = ReadDword(HKEY_CURRENT_USER, kProductKey, L"Language");
     outcome.install_folder = ReadString(HKEY_CURRENT_USER, kProductKey, L"installfolder");
-    WaitUntil([&] { return !RecordedAddresses(ReadFileBytes(log_)).empty(); });
+    // The thank-you page's line: a package program records its own lines in
+    // the same log.
+    WaitUntil([&] {
+      for (const std::string& address : RecordedAddresses(ReadFileBytes(log_)))
+        if (address.rfind("http", 0) == 0 || address.rfind("ftp://", 0) == 0) return true;
+      return false;
+    });
     outcome.opened = RecordedAddresses(ReadFileBytes(log_));
     const std::string record = ReadFileBytes(ProductExecutable() + L".started.txt");
     outcome.product_command_line.assign(reinterpret_cast<const wchar_t*>(record.data()),
@@ -328,6 +418,7 @@ class FinishTest : public ::testing::Test {
     outcome.product_window_stored =
         window != nullptr && stored && *stored == static_cast<DWORD>(reinterpret_cast<UINT_PTR>(window));
     outcome.product_topmost = window != nullptr && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    outcome.planted = PlantedRecord();
     return outcome;
   }
 
@@ -349,10 +440,12 @@ class FinishTest : public ::testing::Test {
 
   FinishServer server_;
   std::optional<ScopedSystemProxy> proxy_;
-  std::optional<ScopedHttpHandler> handler_;
+  std::vector<std::unique_ptr<ScopedHttpHandler>> handlers_;
   std::wstring scratch_;
   std::wstring folder_;
   std::wstring log_;
+  std::wstring downloads_;  // the folder the wizard is started from
+  std::wstring planted_marker_;
   std::set<std::wstring> packages_before_;
   ULONGLONG finish_tick_ = 0;
   ULONGLONG end_tick_ = 0;

@@ -132,7 +132,6 @@ class InstallWorkerTest : public ::testing::Test {
     scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
     // A destination with blanks, below the scratch folder so each test starts empty.
     folder_ = scratch_ + L"\\Program Files\\ZANTU PC Cleaner Test";
-    window_.SetFolder(folder_);
     log_ = scratch_ + L"\\recorder.log";
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", log_.c_str());
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LINK", nullptr);
@@ -179,6 +178,7 @@ class InstallWorkerTest : public ::testing::Test {
     job.dialog = window_.hwnd();
     job.state = state_;
     job.language = language;
+    job.folder = ToU16(folder_);
     std::uint32_t result = 99;
     EXPECT_TRUE(window_.RunWorker([&job] { return InstallWorker(job); }, &result, kWorkerTimeoutMs))
         << "the worker did not end";
@@ -229,7 +229,8 @@ TEST_F(InstallWorkerTest, SignedMsiRemovesBothEarlierEditionsTwiceThenInstallsIn
   WinPackages packages;
   WinDesktop desktop;
   WinWorkerDialog dialog(window_.hwnd());
-  InstallRun run({packages, processes, desktop, dialog}, {ToU16(package), u"ZANTU PC Utilities", kEnglish});
+  InstallRun run({packages, processes, desktop, dialog},
+                 {ToU16(package), ToU16(folder_), u"ZANTU PC Utilities", kEnglish});
   std::uint32_t result = 99;
   ASSERT_TRUE(window_.RunWorker([&] { return InstallWorkerResult(run.Run()); }, &result, kWorkerTimeoutMs));
   SetCurrentDirectoryW(previous_folder);
@@ -316,6 +317,28 @@ TEST_F(InstallWorkerTest, AFailedInstallerIsTraced) {
   const DWORD self = GetCurrentProcessId();
   EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: InstallWorker: installer failed\n", kTraceTimeoutMs))
       << monitor.LinesOf(self);
+}
+
+// The worker's own current folder (the installer's is the download folder
+// until it leaves it) holds zphantom.dll, a name that exists nowhere else,
+// which both package programs load by bare name: they start in the package's
+// private folder, so neither finds it.
+TEST_F(InstallWorkerTest, PackageProgramsDoNotStartInTheCurrentFolder) {
+  const std::wstring marker = scratch_ + L"\\planted.txt";
+  ASSERT_TRUE(
+      CopyFileW((BuildDir() + L"\\planted\\zphantom.dll").c_str(), (scratch_ + L"\\zphantom.dll").c_str(), FALSE));
+  SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", marker.c_str());
+  wchar_t previous_folder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous_folder);
+  ASSERT_TRUE(SetCurrentDirectoryW(scratch_.c_str()));
+  for (const wchar_t* package : {L"setup-signed.exe", L"wrapper-signed.exe"}) {
+    Download(package);
+    EXPECT_EQ(RunInstallWorker(), kInstallWorkerDone);
+  }
+  SetCurrentDirectoryW(previous_folder);
+  SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", nullptr);
+  EXPECT_EQ(RecordedLines().size(), 2u) << "the packages did not run";
+  EXPECT_EQ(ReadFileBytes(marker), "") << "a package program loaded the DLL from the current folder";
 }
 
 TEST_F(InstallWorkerTest, SignedFileThatIsNoProgramCannotBeStarted) {

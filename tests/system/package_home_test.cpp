@@ -7,6 +7,7 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <cstdio>
 #include <iostream>
 #include <span>
 
@@ -252,6 +253,238 @@ TEST_F(PackageHomeTest, ARefusedPackageIsNotLeftBehind) {
   ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
   EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+}
+
+std::wstring TempFolder() {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  return temp;
+}
+
+// The names of the "ZANTU-*" folders in the temporary folder.
+std::set<std::wstring> PackageFolders() {
+  std::set<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE find = FindFirstFileW((TempFolder() + L"ZANTU-*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) names.insert(found.cFileName);
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  return names;
+}
+
+// When it goes, the package folders (and what they hold) that were not there
+// when it was made go too, whatever the test left.
+class NewPackageFoldersRemoved {
+ public:
+  NewPackageFoldersRemoved() : before_(PackageFolders()) {}
+  ~NewPackageFoldersRemoved() {
+    for (const std::wstring& name : PackageFolders())
+      if (!before_.count(name)) DeleteFolder(TempFolder() + name);
+  }
+  NewPackageFoldersRemoved(const NewPackageFoldersRemoved&) = delete;
+  NewPackageFoldersRemoved& operator=(const NewPackageFoldersRemoved&) = delete;
+
+ private:
+  std::set<std::wstring> before_;
+};
+
+// Files of no meaning in the temporary folder while it lives.
+class CrowdedTemporaryFolder {
+ public:
+  explicit CrowdedTemporaryFolder(int count) : count_(count) {
+    for (int i = 0; i < count_; ++i) WriteFileBytes(Name(i), "");
+  }
+  ~CrowdedTemporaryFolder() {
+    for (int i = 0; i < count_; ++i) DeleteFileW(Name(i).c_str());
+  }
+  CrowdedTemporaryFolder(const CrowdedTemporaryFolder&) = delete;
+  CrowdedTemporaryFolder& operator=(const CrowdedTemporaryFolder&) = delete;
+
+ private:
+  static std::wstring Name(int i) { return TempFolder() + L"zantu-crowd-" + std::to_wstring(i) + L".tmp"; }
+  int count_;
+};
+
+// Another program of the user watches the temporary folder and, the moment a
+// package folder appears, moves it aside and puts a folder of its own under
+// its name. Made by name and then opened by name, the folder was moved away in
+// between about one try in eight; made and opened in one step, it cannot be
+// moved at all, and every package lies in the folder the installer made.
+TEST_F(PackageHomeTest, AFolderSwappedTheMomentItAppearsIsNeverUsed) {
+  const NewPackageFoldersRemoved cleanup;
+  // A crowded temporary folder, as many are: under Wine each name looked up
+  // in it takes a while, which is the moment the attacker needs.
+  const CrowdedTemporaryFolder crowd(3000);
+  const std::wstring log = scratch_ + L"\\swaps.txt";
+  ChildProcess attacker =
+      ChildProcess::Start(FixturePath(L"same_user_attacker.exe"), L"swap-package-folders " + QuotedArgument(log));
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(log).find("watching") != std::string::npos; }));
+  constexpr int kTries = 60;
+  int refused = 0, in_attackers_folder = 0;
+  for (int i = 0; i < kTries; ++i) {
+    WinPackageFile files;
+    const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
+    if (!made) {
+      ++refused;  // the attacker had the folder open at the moment it was opened by name
+      continue;
+    }
+    const std::wstring folder = FolderOf(ToWide(*made));
+    const std::string name = Narrow(folder.substr(folder.find_last_of(L'\\') + 1));
+    // The attacker has had its try at this folder.
+    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(log).find(name) != std::string::npos; })) << name;
+    if (FileExists(folder + L"\\attacker.txt")) ++in_attackers_folder;
+    EXPECT_TRUE(files.Delete());
+  }
+  std::cout << kTries << " folders made: " << refused << " not made, " << in_attackers_folder
+            << " packages in the attacker's folder\n";
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(in_attackers_folder, 0);
+  attacker.Kill();
+  const std::string record = ReadFileBytes(log);
+  EXPECT_EQ(record.find("won"), std::string::npos) << record;
+}
+
+// Another program takes first every name that a folder named after the tick
+// count could get in the moment the installer makes its own: with such names
+// the download failed with "File already exists.". The names come from the
+// system's random generator, so the squatted names do not stop the download.
+TEST_F(PackageHomeTest, SquattedNamesDoNotStopTheDownload) {
+  const NewPackageFoldersRemoved cleanup;
+  const std::wstring ready = scratch_ + L"\\squatted.txt";
+  constexpr DWORD kLeadMs = 4000;
+  constexpr DWORD kWindowMs = 15;
+  ChildProcess squatter =
+      ChildProcess::Start(FixturePath(L"same_user_attacker.exe"),
+                          L"squat-package-folders " + std::to_wstring(GetCurrentProcessId()) + L" " +
+                              std::to_wstring(GetCurrentThreadId()) + L" " + std::to_wstring(kLeadMs) + L" " +
+                              std::to_wstring(kWindowMs) + L" " + QuotedArgument(ready));
+  ASSERT_TRUE(squatter.WaitForExit(60000)) << "the names were not taken";
+  unsigned long first = 0, last = 0;
+  ASSERT_EQ(std::sscanf(ReadFileBytes(ready).c_str(), "%lu %lu", &first, &last), 2);
+  ASSERT_LE(GetTickCount(), first) << "the names were taken too slowly to be in time";
+  // The squatted moment is a few milliseconds long: waited for closely.
+  while (GetTickCount() < first) Sleep(1);
+
+  WinPackageFile files;
+  const DWORD at = GetTickCount();
+  const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
+  ASSERT_LE(at, last) << "made after the squatted moment: the test proves nothing";
+  EXPECT_TRUE(made) << "squatted: " << Narrow(ToWide(files.LastErrorText()));
+  if (made) {
+    EXPECT_TRUE(files.Delete());
+  }
+}
+
+// The package homes that runs leave behind, and what the next start does with
+// each: a run killed mid-download leaves a folder with a partial package,
+// which the next start removes; a complete package, and the folder of a run
+// still downloading, are left alone.
+class LeftoverTest : public PackageHomeTest {
+ protected:
+  // A copy started and led to the download page of the server's package.
+  HWND StartDownloading(PackageServer& server, ChildProcess& wizard, const std::wstring& name) {
+    const std::wstring copy = StampedInstaller(scratch_, name, L"DOWNLOAD_LINK=" + server.Address());
+    if (copy.empty()) return nullptr;
+    wizard = ChildProcess::Start(copy);
+    HWND dialog = wizard.started() ? WaitForWizard(wizard.id()) : nullptr;
+    if (!dialog || !WaitForPage(dialog, 1)) return nullptr;
+    ClickControl(dialog, IDC_LANG_ENGLISH);
+    return dialog;
+  }
+  // The one package file of the run, once it holds bytes.
+  std::wstring PackageOf(const std::set<std::wstring>& before) {
+    std::wstring package;
+    WaitUntil([&] {
+      const auto added = NewFiles(before);
+      if (added.size() != 1 || FileSize(added.front()) == 0) return false;
+      package = added.front();
+      return true;
+    });
+    return package;
+  }
+  // A wizard started and shown: its start has swept the temporary folder.
+  void StartAnother() {
+    ChildProcess next = ChildProcess::Start(InstallerPath());
+    ASSERT_NE(WaitForWizard(next.id()), nullptr);
+  }
+};
+
+TEST_F(LeftoverTest, ARunKilledMidDownloadIsRemovedAtTheNextStart) {
+  PackageServer server(std::string(600000, 'p'), /*held=*/true);
+  ChildProcess killed;
+  ASSERT_NE(StartDownloading(server, killed, L"killed"), nullptr);
+  const std::wstring package = PackageOf(packages_before_);
+  ASSERT_FALSE(package.empty()) << "no partial package";
+  killed.Kill();
+  ASSERT_TRUE(FileExists(package)) << "nothing left to remove";
+
+  StartAnother();
+  EXPECT_FALSE(FileExists(package));
+  EXPECT_FALSE(FileExists(FolderOf(package)));
+}
+
+// Folders named as package homes but made by another program: only one that
+// holds nothing but package files and marks, no package beside its mark, is
+// removed; one with anything else in it is left as it is.
+TEST_F(LeftoverTest, OnlyWhatARunLeavesIsRemoved) {
+  const std::wstring temp = TempFolder();
+  struct Planted {
+    std::wstring folder;
+    std::vector<std::wstring> files;
+    bool removed;
+  };
+  const Planted planted[] = {
+      {L"ZANTU-0000A001", {L"ZAN1234.TMP"}, true},
+      {L"ZANTU-0000A002", {L"ZAN1234.TMP.complete"}, true},  // a mark whose package is gone
+      {L"ZANTU-0000A003", {L"ZAN1234.TMP", L"notes.txt"}, false},
+      {L"ZANTU-0000A004", {L"ZAN1234.TMP", L"inner\\"}, false},
+      {L"ZANTU-0000A005", {L"ZAN1234.TMP", L"ZAN1234.TMP.complete"}, false},
+      {L"ZANTU-0000A00", {L"ZAN1234.TMP"}, false},  // not a name a run makes
+  };
+  for (const Planted& p : planted) {
+    ASSERT_TRUE(CreateDirectoryW((temp + p.folder).c_str(), nullptr)) << Narrow(p.folder);
+    for (const std::wstring& file : p.files) {
+      const std::wstring path = temp + p.folder + L"\\" + file;
+      ASSERT_TRUE(file.back() == L'\\' ? CreateDirectoryW(path.c_str(), nullptr) != FALSE : WriteFileBytes(path, "x"));
+    }
+  }
+  StartAnother();
+  for (const Planted& p : planted) {
+    EXPECT_EQ(!FileExists(temp + p.folder), p.removed) << Narrow(p.folder);
+    for (const std::wstring& file : p.files)
+      if (!p.removed) {
+        EXPECT_TRUE(FileExists(temp + p.folder + L"\\" + file)) << Narrow(file);
+      }
+    DeleteFolder(temp + p.folder);
+  }
+}
+
+TEST_F(LeftoverTest, ACompletePackageAndAHeldFolderAreLeftAlone) {
+  const std::string whole(300000, 'c');
+  PackageServer complete_server(whole);
+  ChildProcess complete;
+  HWND dialog = StartDownloading(complete_server, complete, L"complete");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForPage(dialog, 3));
+  const std::wstring complete_package = PackageOf(packages_before_);
+  ASSERT_FALSE(complete_package.empty());
+  complete.Kill();  // after the download: a complete package stays, as after an installation
+
+  const std::set<std::wstring> with_complete = PackageFiles();
+  PackageServer held_server(std::string(600000, 'h'), /*held=*/true);
+  ChildProcess downloading;
+  HWND held_dialog = StartDownloading(held_server, downloading, L"downloading");
+  ASSERT_NE(held_dialog, nullptr);
+  const std::wstring held_package = PackageOf(with_complete);
+  ASSERT_FALSE(held_package.empty());
+
+  StartAnother();
+  EXPECT_TRUE(ReadFileBytes(complete_package) == whole) << "the complete package was removed";
+  EXPECT_TRUE(FileExists(held_package)) << "the folder of a run still downloading was removed";
+  held_server.Release();
+  EXPECT_TRUE(WaitForPage(held_dialog, 3)) << "the held run's download did not complete";
 }
 
 }  // namespace

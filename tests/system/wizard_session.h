@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "config/distribution_block.h"
 #include "lang/lang_types.h"
 #include "lang/text_catalogue.h"
 #include "res/resource.h"
@@ -84,10 +85,12 @@ inline std::set<std::wstring> PackageFiles() {
   for (const auto& folder : add_matches(temp, true)) add_matches(folder + L"\\", false);
   return files;
 }
-// Deletes package files a test left, and their private folders.
+// Deletes package files a test left, the marks of complete ones, and their
+// private folders.
 inline void DeletePackageFiles(const std::vector<std::wstring>& files) {
   for (const auto& file : files) {
     DeleteFileW(file.c_str());
+    DeleteFileW((file + L".complete").c_str());
     const std::wstring folder = file.substr(0, file.find_last_of(L'\\'));
     if (folder.find(L"\\ZANTU-") != std::wstring::npos) RemoveDirectoryW(folder.c_str());
   }
@@ -154,6 +157,21 @@ inline std::wstring StampedInstaller(const std::wstring& folder, const std::wstr
   const std::wstring copy = folder + L"\\" + name + L".exe";
   if (RunToEnd(InstallerPath(), L"-build \"" + copy + L"\" " + entries) != 0) return {};
   return FileExists(copy) ? copy : std::wstring();
+}
+
+// A copy of the installer in `folder` with a block of the entries appended,
+// byte for byte as build mode makes it (startup_test shows the two agree),
+// without the command line's limits on length and characters; its path, or
+// empty on failure.
+inline std::wstring StampedCopy(const std::wstring& folder, const std::wstring& name,
+                                const std::vector<std::wstring>& entries) {
+  std::vector<std::u16string> texts;
+  for (const std::wstring& entry : entries) texts.emplace_back(entry.begin(), entry.end());
+  const std::vector<std::uint8_t> block = EncodeDistributionBlock(texts);
+  const std::wstring copy = folder + L"\\" + name + L".exe";
+  const std::string installer = ReadFileBytes(InstallerPath());
+  if (installer.empty() || !WriteFileBytes(copy, installer + std::string(block.begin(), block.end()))) return {};
+  return copy;
 }
 
 // What each page shows that no other page does.

@@ -6,6 +6,7 @@ tool=$1       # native zantu-distblock
 installer=$2  # build/win/ZantuSetup.exe
 work=$3       # scratch folder
 signed=$4     # a stamped copy signed afterwards (made by tests/fixtures/make_signed_stamp.sh)
+grown=$5      # a signed copy whose certificate table was grown to hold a second block (same script)
 rm -rf "$work" && mkdir -p "$work"
 failures=0
 passes=0
@@ -14,6 +15,7 @@ check() {  # description, command...
   if "$@"; then echo "ok: $what"; passes=$((passes + 1)); else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
 contains() { grep -qF -- "$2" "$1"; }
+not_contains() { ! grep -qF -- "$2" "$1"; }
 
 entries=(DOWNLOAD_LINK=http://127.0.0.1:8080/pkg.msi "wid=13 65" COUNTRY_ISO2=DE "no-equals" "EMPTY=" "UNI=é…")
 
@@ -40,6 +42,18 @@ check "stamped twice: only the later block" contains "$work/twice.txt" "distribu
 "$tool" show "$signed" >"$work/signed.txt"
 check "signed: block found" contains "$work/signed.txt" "3. WID=4242"
 check "signed: certificate table reported" contains "$work/signed.txt" "certificate table follows the block"
+check "signed: only the signed bytes count" contains "$work/signed.txt" "bytes before the certificate table"
+check "signed: no warning" not_contains "$work/signed.txt" "warning"
+
+# A signed copy's block inside or after its certificate table is not the one used.
+"$tool" show "$grown" >"$work/grown.txt"
+check "grown table: the signed block is used" contains "$work/grown.txt" "2. THANKYOU_LINK=http://thanks.example/signed"
+check "grown table: the hidden block is not listed" not_contains "$work/grown.txt" "hidden.example"
+check "grown table: warned about" contains "$work/grown.txt" "warning: a distribution block lies inside the certificate table"
+"$tool" stamp "$signed" "$work/restamped.exe" WID=after >/dev/null
+"$tool" show "$work/restamped.exe" >"$work/restamped.txt"
+check "stamped after signing: the signed block is kept" contains "$work/restamped.txt" "3. WID=4242"
+check "stamped after signing: warned about" contains "$work/restamped.txt" "warning: a distribution block lies after the certificate table"
 
 # Damaged blocks.
 "$tool" stamp "$installer" "$work/eleven.exe" A=1 B=2 C=3 D=4 E=5 F=6 G=7 H=8 I=9 J=10 K=11 >/dev/null

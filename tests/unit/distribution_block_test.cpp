@@ -136,7 +136,7 @@ class ApplyDistributionBlockTest : public ::testing::Test {
   }
 
   FakeRegistry registry;
-  DistributionFields fields{u"http://default/pkg.msi", u"US", u""};
+  DistributionFields fields{u"http://default/pkg.msi", u"US", u"", std::nullopt};
 };
 
 TEST_F(ApplyDistributionBlockTest, KnownKeysGoToTheRegistryAndTheDialog) {
@@ -149,6 +149,7 @@ TEST_F(ApplyDistributionBlockTest, KnownKeysGoToTheRegistryAndTheDialog) {
   EXPECT_EQ(fields.package_address, u"http://d/p.msi");
   EXPECT_EQ(fields.country_code, u"FR");
   EXPECT_EQ(fields.wid, u"1365");
+  EXPECT_EQ(fields.thank_you_link, u"http://t/x?a=b");
   EXPECT_EQ(registry.OpenHandles(), 0u);
 }
 
@@ -177,8 +178,11 @@ TEST_F(ApplyDistributionBlockTest, EntryWithoutEqualsStopsTheEntriesWrittenBefor
 }
 
 TEST_F(ApplyDistributionBlockTest, DuplicateKeyNearerTheStartWins) {
-  Apply({u"WID=first", u"WID=second"});
+  Apply({u"WID=first", u"THANKYOU_LINK=http://first", u"WID=second", u"THANKYOU_LINK=http://second"});
   EXPECT_EQ(fields.wid, u"first");
+  // The link the finish opens is the one the registry ends with.
+  EXPECT_EQ(fields.thank_you_link, u"http://first");
+  EXPECT_EQ(Value(u"THANKYOU_LINK"), u"http://first");
 }
 
 TEST_F(ApplyDistributionBlockTest, ValueMayHoldFurtherEquals) {
@@ -244,6 +248,7 @@ TEST_F(ApplyDistributionBlockTest, NoBlockLeavesTheDefaults) {
   EXPECT_EQ(fields.package_address, u"http://default/pkg.msi");
   EXPECT_EQ(fields.country_code, u"US");
   EXPECT_EQ(fields.wid, u"");
+  EXPECT_FALSE(fields.thank_you_link.has_value());
   EXPECT_EQ(registry.ValueCount(kProductKey), 0u);
 }
 

@@ -35,11 +35,10 @@ class InstallRunTest : public ::testing::Test {
     fake_ = FakeInstallation();
     fake_.packages[kPackage] = FakePackage();
     dialog_ = FakeWorkerDialog();
-    dialog_.folder = Utf8ToUtf16(kFolder);
   }
 
   InstallOutcome Run(std::u16string publisher = u"ZANTU PC Utilities", std::int32_t language = 1) {
-    InstallRun run({fake_, fake_, fake_, dialog_}, {kPackage, std::move(publisher), language});
+    InstallRun run({fake_, fake_, fake_, dialog_}, {kPackage, Utf8ToUtf16(kFolder), std::move(publisher), language});
     return run.Run();
   }
   FakePackage& Package() { return fake_.packages[kPackage]; }
@@ -60,22 +59,19 @@ TEST_F(InstallRunTest, ProcessOrderPerKind) {
     std::array<std::uint8_t, 2> bytes;
     bool resource;
     std::vector<std::string> processes;
-    bool reads_folder;
   };
   const Case cases[] = {
       {"MsiDatabase",
        {0xD0, 0xCF},
        false,
        {kRemoveAShort, kRemoveB, kRemoveANoRestart, kRemoveB,
-        "msiexec: msiexec /package \"" + kPackageUtf8 + "\" /quiet /norestart INSTALLDIR=\"" + kFolder + "\" [held]"},
-       true},
+        "msiexec: msiexec /package \"" + kPackageUtf8 + "\" /quiet /norestart INSTALLDIR=\"" + kFolder + "\" [held]"}},
       {"MsiWrapperExe",
        {'M', 'Z'},
        true,
        {kRemoveAShort, kRemoveB, kRemoveAShort, kRemoveB,
-        "start: \"" + kPackageUtf8 + "\" /quiet INSTALLDIR=\"" + kFolder + "\" [held]"},
-       true},
-      {"SetupExe", {'M', 'Z'}, false, {kRemoveAShort, kRemoveB, "start: \"" + kPackageUtf8 + "\" /S [held]"}, false},
+        "start: \"" + kPackageUtf8 + "\" /quiet INSTALLDIR=\"" + kFolder + "\" [held]"}},
+      {"SetupExe", {'M', 'Z'}, false, {kRemoveAShort, kRemoveB, "start: \"" + kPackageUtf8 + "\" /S [held]"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,7 +90,6 @@ TEST_F(InstallRunTest, ProcessOrderPerKind) {
       }
     }
     EXPECT_EQ(waits, static_cast<int>(c.processes.size()) - 1);
-    EXPECT_EQ(dialog_.Count("folder"), c.reads_folder ? 1 : 0);
     EXPECT_EQ(fake_.journal.front(), "hold " + kPackageUtf8);
     EXPECT_EQ(fake_.journal[1], "verify");
     EXPECT_EQ(fake_.journal.back(), "release");  // held until the installer has ended
@@ -106,8 +101,8 @@ TEST_F(InstallRunTest, DoneRunShowsPage5AfterAFullBar) {
   Package().first_bytes = {0xD0, 0xCF};
   EXPECT_EQ(Run(), InstallOutcome::kDone);
   EXPECT_EQ(InstallWorkerResult(InstallOutcome::kDone), 0u);
-  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"banner", "folder", "show-progress", "pos 0", "range 0 140",
-                                                      "pos 1", "pos 2", "pos 3", "pos 140", "page 5"}));
+  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"banner", "show-progress", "pos 0", "range 0 140", "pos 1",
+                                                      "pos 2", "pos 3", "pos 140", "page 5"}));
   int deletes = 0;
   for (const auto& e : fake_.journal) deletes += e == kDeleteLink ? 1 : 0;
   EXPECT_EQ(deletes, 3);  // one per poll

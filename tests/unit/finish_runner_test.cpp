@@ -22,11 +22,11 @@ const std::string kLink =
     "link C:\\users\\Public\\Desktop\\ZANTU PC Cleaner.lnk -> D:\\Apps\\ZANTU PC Cleaner\\ZANTU PC Cleaner.exe";
 const std::string kDeleteLink = "delete C:\\users\\Public\\Desktop\\ZANTU PC Cleaner.lnk";
 
-// A registry as the wizard leaves it: the product key exists and holds a
-// stored thank-you link.
+// A registry as the wizard leaves it, with the stored thank-you link changed
+// since by another program of the user: the finish never opens that one.
 FakeRegistry WizardRegistry() {
   FakeRegistry reg;
-  reg.SetString(kProductKey, u"THANKYOU_LINK", u"http://thanks.example/");
+  reg.SetString(kProductKey, u"THANKYOU_LINK", u"http://changed.example/");
   return reg;
 }
 
@@ -34,7 +34,10 @@ struct FinishSession {
   FakeRegistry reg = WizardRegistry();
   RecordingFinish recorder;
   FinishPorts ports{reg, recorder, recorder, recorder, recorder};
-  DistributionFields fields{u"http://pkg.example/p.msi", u"FR", u"41"};
+  // The block as read at the start, and what the dialog took from it.
+  std::vector<std::u16string> entries = {u"THANKYOU_LINK=http://thanks.example/"};
+  DistributionFields fields{u"http://pkg.example/p.msi", u"FR", u"41", u"http://thanks.example/"};
+  KeptDistribution kept() { return {entries, fields}; }
 
   FinishSession() {
     // Every entry says whether the monitoring step has written its value yet.
@@ -45,13 +48,12 @@ struct FinishSession {
 TEST(FinishRunner, FinishStepRunsTheReportThenTheOptionsThenFinalizes) {
   FinishSession run;
   run.recorder.language_code = u"fr";
-  run.recorder.block = {u"WID=77"};
-  RunFinish({u"Ann", u"", kFolder, true, true}, run.ports, run.fields);
-  // The report carries the fields from before the block is read again.
+  run.entries.push_back(u"WID=77");
+  RunFinish({u"Ann", u"", kFolder, true, true}, run.ports, run.kept());
+  // The report carries the fields from before the block is applied again.
   EXPECT_EQ(run.recorder.log, (std::vector<std::string>{
                                   "report Ann||FR|fr|41 [run-once unset]",
                                   kLink + " [run-once unset]",
-                                  "read block [run-once set]",
                                   "save language [run-once set]",
                                   "open http://thanks.example/?lang=fr [run-once set]",
                               }));
@@ -85,10 +87,10 @@ TEST(FinishRunner, ReportOnlyOnTheFinishStepWithANameOrAnEmail) {
     run.recorder.note = nullptr;
     const FinishChoices choices{c.name, c.email, kFolder, true, false};
     if (c.skip)
-      RunSkip(choices, run.ports, run.fields);
+      RunSkip(choices, run.ports, run.kept());
     else
-      RunFinish(choices, run.ports, run.fields);
-    std::vector<std::string> expected = {kLink, "read block", "save language", "open http://thanks.example/?lang=en"};
+      RunFinish(choices, run.ports, run.kept());
+    std::vector<std::string> expected = {kLink, "save language", "open http://thanks.example/?lang=en"};
     if (c.report)
       expected.insert(expected.begin(), "report " + Utf16ToUtf8(c.name) + "|" + Utf16ToUtf8(c.email) + "|FR|en|41");
     EXPECT_EQ(run.recorder.log, expected) << c.what;
@@ -98,11 +100,11 @@ TEST(FinishRunner, ReportOnlyOnTheFinishStepWithANameOrAnEmail) {
 TEST(FinishRunner, UncheckedOptionsRemoveTheLinkAndTheStartUpEntry) {
   FinishSession run;
   run.reg.SetString(kRunOnce, kRunOnceEntry, u"\"old.exe\" -h");
-  RunSkip({u"", u"", kFolder, false, false}, run.ports, run.fields);
+  RunSkip({u"", u"", kFolder, false, false}, run.ports, run.kept());
   ASSERT_FALSE(run.recorder.log.empty());
   EXPECT_EQ(run.recorder.log[0], kDeleteLink + " [run-once set]");
   ASSERT_GE(run.recorder.log.size(), 2u);
-  EXPECT_EQ(run.recorder.log[1], "read block [run-once unset]");
+  EXPECT_EQ(run.recorder.log[1], "save language [run-once unset]");
   std::uint32_t baloon = 1;
   ASSERT_TRUE(run.reg.GetDword(kProductKey, u"Baloon", &baloon));
   EXPECT_EQ(baloon, 0u);
@@ -112,9 +114,10 @@ TEST(FinishRunner, TheInstalledProductIsStartedLast) {
   FinishSession run;
   run.recorder.note = nullptr;
   run.recorder.files = {kFolder + u"\\ZANTU PC Cleaner.exe"};
-  RunSkip({u"", u"", kFolder, true, true}, run.ports, run.fields);
+  RunSkip({u"", u"", kFolder, true, true}, run.ports, run.kept());
   ASSERT_GE(run.recorder.log.size(), 2u);
-  EXPECT_EQ(run.recorder.log.end()[-2], "open D:\\Apps\\ZANTU PC Cleaner\\ZANTU PC Cleaner.exe");
+  EXPECT_EQ(run.recorder.log.end()[-2],
+            "start D:\\Apps\\ZANTU PC Cleaner\\ZANTU PC Cleaner.exe in D:\\Apps\\ZANTU PC Cleaner");
   EXPECT_EQ(run.recorder.log.back(), "wait 3000");
 }
 

@@ -1,7 +1,6 @@
 // zantu-distblock: stamps and inspects distribution copies of the installer
 // without Windows, with the same code the installer's build mode and reader use.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,7 +28,9 @@ constexpr char kUsage[] =
     "       does. Entries are taken as they are: no check for '=', no upper-casing.\n"
     "show   prints the entries the installer reads from FILE.exe, in block order,\n"
     "       what it uses when there is no usable block, and whether a certificate\n"
-    "       table follows the block.\n"
+    "       table follows the block. Of a signed file the installer reads only\n"
+    "       the bytes before the certificate table; a block inside or after the\n"
+    "       table is ignored, and show warns about it.\n"
     "\n"
     "Known keys: THANKYOU_LINK SUPPORT_LINK CUSTOMERZONE_LINK JOIN_LINK DOWNLOAD_LINK\n"
     "            COUNTRY_ISO2 WID (keys ignore letter case; at most 10 entries are read).\n"
@@ -80,33 +81,15 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
   return true;
 }
 
-std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
-}
-
-// The PE certificate table (security directory): file offset and size, if any.
-bool CertificateTable(const std::vector<std::uint8_t>& b, std::uint32_t* offset, std::uint32_t* size) {
-  constexpr std::size_t kPeOffsetField = 0x3C;
-  constexpr std::uint16_t kPe32 = 0x10B, kPe32Plus = 0x20B;
-  constexpr std::size_t kSecurityDirectory = 4;
-  if (b.size() < 0x40 || b[0] != 'M' || b[1] != 'Z') return false;
-  const std::size_t pe = Le32(b, kPeOffsetField);
-  if (pe + 24 + 2 > b.size() || std::memcmp(&b[pe], "PE\0\0", 4) != 0) return false;
-  const std::size_t optional = pe + 24;
-  const std::uint16_t magic = static_cast<std::uint16_t>(b[optional] | (b[optional + 1] << 8));
-  const std::size_t directories = optional + (magic == kPe32 ? 96 : magic == kPe32Plus ? 112 : 0);
-  if (directories == optional) return false;
-  const std::size_t entry = directories + kSecurityDirectory * 8;
-  if (entry + 8 > b.size()) return false;
-  *offset = Le32(b, entry);
-  *size = Le32(b, entry + 4);
-  return *size != 0;
-}
-
 void PrintDefaults() {
   std::cout << "the installer then uses its built-in defaults: download from "
             << ToUtf8(zantu::settings::kDefaultDownloadAddress)
             << ", country US, an empty WID, and no link values written\n";
+}
+
+// Where a marker at that offset lies relative to the certificate table.
+const char* PlaceInTable(std::size_t marker, const zantu::CertificateTable& table) {
+  return marker - table.offset < table.size ? "inside" : "after";
 }
 
 int Show(const std::string& path) {
@@ -116,8 +99,23 @@ int Show(const std::string& path) {
     std::cerr << "zantu-distblock: " << error << "\n";
     return kExitBadInput;
   }
-  const zantu::BlockScan scan = zantu::ScanDistributionBlock(bytes.data(), bytes.size());
+  const zantu::InstallerBlockScan file = zantu::ScanInstallerFile(bytes.data(), bytes.size());
+  const zantu::BlockScan& scan = file.block;
   std::cout << path << ": " << bytes.size() << " bytes\n";
+  if (file.certificate_table)
+    std::cout << "signed: the installer reads only the " << file.searched
+              << " bytes before the certificate table, which the signature covers\n";
+  // A block in or behind the table is one the signature does not cover.
+  if (file.certificate_table && file.searched < bytes.size()) {
+    const zantu::BlockScan hidden =
+        zantu::ScanDistributionBlock(bytes.data() + file.searched, bytes.size() - file.searched);
+    if (hidden.status != zantu::BlockStatus::kNoMarker) {
+      const std::size_t marker = file.searched + hidden.marker_offset;
+      std::cout << "warning: a distribution block lies " << PlaceInTable(marker, *file.certificate_table)
+                << " the certificate table (marker at offset " << marker
+                << "): the signature does not cover it, and the installer ignores it\n";
+    }
+  }
   switch (scan.status) {
     case zantu::BlockStatus::kNoMarker:
       std::cout << "no distribution block\n";
@@ -137,7 +135,7 @@ int Show(const std::string& path) {
       break;
   }
   std::cout << "distribution block: " << scan.entries.size() << " entries, marker at offset " << scan.marker_offset
-            << "\n";
+            << " (the block the installer uses)\n";
   // The installer applies the entries from the block's end and stops at the
   // first one without "=": that one and those written before it are not applied.
   bool stopped = false;
@@ -150,9 +148,9 @@ int Show(const std::string& path) {
     const std::size_t i = scan.entries.size() - 1 - n;  // block order
     std::cout << "  " << (n + 1) << ". " << ToUtf8(scan.entries[i]) << (applied[i] ? "" : "   (not applied)") << "\n";
   }
-  std::uint32_t offset = 0, size = 0;
-  if (CertificateTable(bytes, &offset, &size) && offset >= scan.block_end)
-    std::cout << "certificate table follows the block: offset " << offset << ", " << size << " bytes\n";
+  if (file.certificate_table)
+    std::cout << "certificate table follows the block: offset " << file.certificate_table->offset << ", "
+              << file.certificate_table->size << " bytes\n";
   else if (scan.block_end < bytes.size())
     std::cout << (bytes.size() - scan.block_end) << " bytes follow the block (not a certificate table)\n";
   else

@@ -10,4 +10,9 @@ namespace zantu {
 // normal window. The outcome is not examined.
 void ShellOpen(HWND owner, const std::u16string& target);
 
+// The same for a program, started with `folder` as its working folder rather
+// than the caller's (ShellExecuteExW, no error box of the shell's own, the
+// start completed before the call returns).
+void ShellOpenInFolder(HWND owner, const std::u16string& program, const std::u16string& folder);
+
 }  // namespace zantu

@@ -1,30 +1,29 @@
 #include "support/http_handler.h"
 
-#include <iterator>
+#include <vector>
 
 #include "support/installer_state.h"
 
 namespace zantu::systest {
 
 namespace {
-constexpr const wchar_t* kKeyChain[] = {
-    L"Software\\Classes\\http",
-    L"Software\\Classes\\http\\shell",
-    L"Software\\Classes\\http\\shell\\open",
-    L"Software\\Classes\\http\\shell\\open\\command",
-};
-constexpr const wchar_t* kCommandKey = kKeyChain[std::size(kKeyChain) - 1];
+// Software\Classes\<scheme>, then \shell, \shell\open and \shell\open\command.
+std::vector<std::wstring> KeyChain(const std::wstring& scheme) {
+  const std::wstring root = L"Software\\Classes\\" + scheme;
+  return {root, root + L"\\shell", root + L"\\shell\\open", root + L"\\shell\\open\\command"};
+}
 }  // namespace
 
-ScopedHttpHandler::ScopedHttpHandler(const std::wstring& command) {
-  for (const wchar_t* key : kKeyChain) {
+ScopedHttpHandler::ScopedHttpHandler(const std::wstring& command, const std::wstring& scheme)
+    : command_key_(KeyChain(scheme).back()) {
+  for (const std::wstring& key : KeyChain(scheme)) {
     if (!KeyExists(HKEY_LOCAL_MACHINE, key)) {
       created_root_ = key;
       break;
     }
   }
-  if (created_root_.empty()) previous_command_ = ReadString(HKEY_LOCAL_MACHINE, kCommandKey, L"");
-  registered_ = WriteString(HKEY_LOCAL_MACHINE, kCommandKey, L"", command);
+  if (created_root_.empty()) previous_command_ = ReadString(HKEY_LOCAL_MACHINE, command_key_, L"");
+  registered_ = WriteString(HKEY_LOCAL_MACHINE, command_key_, L"", command);
 }
 
 ScopedHttpHandler::~ScopedHttpHandler() {
@@ -34,11 +33,11 @@ ScopedHttpHandler::~ScopedHttpHandler() {
     return;
   }
   if (previous_command_) {
-    WriteString(HKEY_LOCAL_MACHINE, kCommandKey, L"", *previous_command_);
+    WriteString(HKEY_LOCAL_MACHINE, command_key_, L"", *previous_command_);
     return;
   }
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kCommandKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, command_key_.c_str(), 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
     RegDeleteValueW(key, nullptr);
     RegCloseKey(key);
   }

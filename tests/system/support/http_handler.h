@@ -1,8 +1,8 @@
 #pragma once
-// The shell's "open" of http addresses, taken over by a test program. Wine's
-// ShellExecute does not merge HKCU\Software\Classes into HKCR, so the handler
-// is registered machine-wide: HKCR\http\shell\open\command, which lands in
-// HKLM\Software\Classes.
+// The shell's "open" of http addresses (or of another scheme's), taken over by
+// a test program. Wine's ShellExecute does not merge HKCU\Software\Classes
+// into HKCR, so the handler is registered machine-wide:
+// HKCR\<scheme>\shell\open\command, which lands in HKLM\Software\Classes.
 #include <windows.h>
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace zantu::systest {
 class ScopedHttpHandler {
  public:
   // Sets the default value of the command key to `command` (e.g. "\"x.exe\" \"%1\"").
-  explicit ScopedHttpHandler(const std::wstring& command);
+  explicit ScopedHttpHandler(const std::wstring& command, const std::wstring& scheme = L"http");
   // Deletes the keys it created, or puts the previous command back.
   ~ScopedHttpHandler();
   ScopedHttpHandler(const ScopedHttpHandler&) = delete;
@@ -22,6 +22,7 @@ class ScopedHttpHandler {
   bool registered() const { return registered_; }
 
  private:
+  std::wstring command_key_;
   std::wstring created_root_;  // the outermost key that did not exist before; empty if all did
   std::optional<std::wstring> previous_command_;
   bool registered_ = false;

@@ -47,6 +47,14 @@ std::wstring MakeScratchDir(const std::wstring& name) {
   return folder;
 }
 
+std::wstring MakeFreshDir(const std::wstring& folder) {
+  DeleteTree(folder);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return folder;
+}
+
+void DeleteFolder(const std::wstring& folder) { DeleteTree(folder); }
+
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string ReadFileBytes(const std::wstring& path) {

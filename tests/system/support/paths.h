@@ -10,6 +10,10 @@ std::wstring InstallerPath();                        // build\win\ZantuSetup.exe
 std::wstring FixturePath(const std::wstring& name);  // build\win\fixtures\<name>
 // A fresh, empty folder of its own for one test, below the build folder.
 std::wstring MakeScratchDir(const std::wstring& name);
+// A fresh, empty folder at that path (its parent must exist); DeleteFolder
+// removes it with what it holds.
+std::wstring MakeFreshDir(const std::wstring& folder);
+void DeleteFolder(const std::wstring& folder);
 
 bool FileExists(const std::wstring& path);
 std::string ReadFileBytes(const std::wstring& path);

@@ -5,7 +5,7 @@
 
 namespace zantu::systest {
 
-ChildProcess ChildProcess::Start(const std::wstring& path, const std::wstring& arguments) {
+ChildProcess ChildProcess::Start(const std::wstring& path, const std::wstring& arguments, const std::wstring& folder) {
   std::wstring command = L"\"" + path + L"\"";
   if (!arguments.empty()) command += L" " + arguments;
   std::vector<wchar_t> buffer(command.begin(), command.end());
@@ -14,7 +14,8 @@ ChildProcess ChildProcess::Start(const std::wstring& path, const std::wstring& a
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   ChildProcess child;
-  if (CreateProcessW(path.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+  if (CreateProcessW(path.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
     CloseHandle(info.hThread);
     child.process_ = info.hProcess;
     child.id_ = info.dwProcessId;
@@ -53,6 +54,23 @@ void ChildProcess::Kill() {
   }
   CloseHandle(process_);
   process_ = nullptr;
+}
+
+std::wstring QuotedArgument(const std::wstring& text) {
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : text) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    // Backslashes count only before a quote: there they are doubled.
+    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, L'\\');  // before the closing quote
+  return quoted + L"\"";
 }
 
 long RunToEnd(const std::wstring& path, const std::wstring& arguments, DWORD timeout_ms) {

@@ -10,8 +10,10 @@ namespace zantu::systest {
 class ChildProcess {
  public:
   ChildProcess() = default;
-  // Starts `path` with the argument text (appended after the quoted path).
-  static ChildProcess Start(const std::wstring& path, const std::wstring& arguments = L"");
+  // Starts `path` with the argument text (appended after the quoted path), in
+  // `folder` as its current folder (empty: this program's).
+  static ChildProcess Start(const std::wstring& path, const std::wstring& arguments = L"",
+                            const std::wstring& folder = L"");
   ~ChildProcess();  // kills the process if it still runs
   ChildProcess(ChildProcess&& other) noexcept;
   ChildProcess& operator=(ChildProcess&& other) noexcept;
@@ -30,6 +32,11 @@ class ChildProcess {
   HANDLE process_ = nullptr;
   DWORD id_ = 0;
 };
+
+// The text as one command-line argument that CommandLineToArgvW (and the C
+// run-time) gives back unchanged: between double quotes, with the quotes in
+// it and the backslashes before them escaped.
+std::wstring QuotedArgument(const std::wstring& text);
 
 // Runs a program to its end and returns its exit code, or -1 on time-out.
 long RunToEnd(const std::wstring& path, const std::wstring& arguments, DWORD timeout_ms = 60000);

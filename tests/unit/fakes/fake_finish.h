@@ -29,11 +29,11 @@ class RecordingFinish final : public ReportPort, public DesktopLinkPort, public 
     Log("link " + Utf16ToUtf8(link) + " -> " + Utf16ToUtf8(target));
   }
   // FinishPort
-  std::vector<std::u16string> ReadDistributionBlock() override {
-    Log("read block");
-    return block;
+  void OpenAddress(const std::u16string& address) override { Log("open " + Utf16ToUtf8(address)); }
+  bool ParsesAsWebAddress(const std::u16string& address) override { return unparsed.count(address) == 0; }
+  void StartProgram(const std::u16string& program, const std::u16string& folder) override {
+    Log("start " + Utf16ToUtf8(program) + " in " + Utf16ToUtf8(folder));
   }
-  void ShellOpen(const std::u16string& target) override { Log("open " + Utf16ToUtf8(target)); }
   bool FileExists(const std::u16string& path) override { return files.count(path) != 0; }
   void Wait(std::uint32_t milliseconds) override { Log("wait " + std::to_string(milliseconds)); }
   void MakeTopmost(std::uint32_t window) override { Log("topmost " + std::to_string(window)); }
@@ -42,8 +42,9 @@ class RecordingFinish final : public ReportPort, public DesktopLinkPort, public 
   void SaveCurrentLanguage() override { Log("save language"); }
 
   std::optional<std::u16string> desktop = u"C:\\users\\Public\\Desktop";
-  std::vector<std::u16string> block;
   std::set<std::u16string> files;
+  // Addresses Windows' parser is made to refuse.
+  std::set<std::u16string> unparsed;
   std::u16string language_code = u"en";
   // When set, its answer is appended to every entry, e.g. the state of a
   // registry value, so the log also shows when registry steps ran.

@@ -35,6 +35,7 @@ class FakePackageFiles : public PackageFilePort {
     ++opens;
     if (open_fails || !held_) return Fail(u"open", false);
     files[*held_].clear();
+    marked_complete = false;
     writing_ = true;
     return true;
   }
@@ -46,6 +47,7 @@ class FakePackageFiles : public PackageFilePort {
     return true;
   }
   void EndWriting() override { writing_ = false; }
+  void MarkComplete() override { marked_complete = held_.has_value(); }
   // Counts only deletes of a held file.
   bool Delete() override {
     EndWriting();
@@ -53,6 +55,7 @@ class FakePackageFiles : public PackageFilePort {
     ++deletes;
     files.erase(*held_);
     held_.reset();
+    marked_complete = false;
     return true;
   }
   SystemError LastError() override { return error; }
@@ -63,6 +66,7 @@ class FakePackageFiles : public PackageFilePort {
   // unless every failure is to report `failure_error`.
   SystemError error;
   std::optional<SystemError> failure_error;
+  bool marked_complete = false;  // the held file carries the mark of a complete package
 
  private:
   template <typename T>

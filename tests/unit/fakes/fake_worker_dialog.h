@@ -23,10 +23,6 @@ class FakeWorkerDialog : public WorkerDialogPort {
     events.push_back("message");
     messages.push_back(text);
   }
-  std::u16string FolderText() override {
-    events.push_back("folder");
-    return folder;
-  }
 
   std::vector<std::string> Only(const std::string& prefix) const {
     std::vector<std::string> out;
@@ -40,7 +36,6 @@ class FakeWorkerDialog : public WorkerDialogPort {
     return n;
   }
 
-  std::u16string folder = u"C:\\Program Files\\ZANTU PC Cleaner";
   std::vector<std::string> events;
   std::vector<std::u16string> messages;
 };
