@@ -371,7 +371,7 @@ TEST_F(PackageHomeTest, SquattedNamesDoNotStopTheDownload) {
   const DWORD at = GetTickCount();
   const std::optional<std::u16string> made = files.CreatePackageFile(u"ZANTU");
   ASSERT_LE(at, last) << "made after the squatted moment: the test proves nothing";
-  EXPECT_TRUE(made) << "squatted: " << Narrow(ToWide(files.LastErrorText()));
+  EXPECT_TRUE(made) << "squatted: " << Narrow(ToWide(files.LastError().text));
   if (made) {
     EXPECT_TRUE(files.Delete());
   }
