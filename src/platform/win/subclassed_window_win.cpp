@@ -1,7 +1,5 @@
 #include "platform/win/subclassed_window_win.h"
 
-#include <commctrl.h>
-
 #include <exception>
 #include <string>
 
@@ -9,18 +7,34 @@
 #include "platform/win/trace_win.h"
 
 namespace zantu {
-namespace {
 
-// One subclass identifier for all our objects; the object is the reference data.
-constexpr UINT_PTR kSubclassId = 0x5A4E;
-
-}  // namespace
+// Subclassing replaces the window procedure (GWLP_WNDPROC) and keeps the
+// link to the object in the window's GWLP_USERDATA, which the system's
+// control classes leave to the application. Both are read without leaving
+// the process. comctl32's SetWindowSubclass would keep its link in a window
+// property instead, and under Wine every property lookup, made for every
+// message of every subclassed control, is a round trip to the Wine server.
+struct SubclassedWindow::Link {
+  SubclassedWindow* self;  // null once the object has let go of a window it could not unhook
+  WNDPROC previous;
+};
 
 SubclassedWindow::~SubclassedWindow() { Detach(); }
 
 bool SubclassedWindow::Attach(HWND window) {
-  if (!window || hwnd_) return false;
-  if (!SetWindowSubclass(window, &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) return false;
+  if (!window || hwnd_ || !IsWindow(window)) return false;
+  if (GetWindowLongPtrW(window, GWLP_USERDATA) != 0) return false;  // someone else's, or ours already
+  auto* link = new Link{this, nullptr};
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(link));
+  SetLastError(0);
+  const LONG_PTR previous = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+  if (previous == 0 && GetLastError() != 0) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    delete link;
+    return false;
+  }
+  link->previous = reinterpret_cast<WNDPROC>(previous);
+  link_ = link;
   hwnd_ = window;
   PreSubclassWindow();
   return true;
@@ -36,14 +50,30 @@ bool SubclassedWindow::AttachDlgItem(HWND dialog, int control_id) {
 
 void SubclassedWindow::Detach() {
   if (!hwnd_) return;
-  RemoveWindowSubclass(hwnd_, &SubclassProc, kSubclassId);
+  if (GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProc)) {
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(link_->previous));
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    delete link_;
+  } else {
+    // Subclassed again above us: our procedure stays in the chain and only
+    // passes messages on, until the window goes.
+    link_->self = nullptr;
+  }
+  link_ = nullptr;
   hwnd_ = nullptr;
 }
 
+SubclassedWindow::Link* SubclassedWindow::LinkOf(HWND window) {
+  if (!window) return nullptr;
+  return reinterpret_cast<Link*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 SubclassedWindow* SubclassedWindow::FromHandle(HWND window) {
-  DWORD_PTR ref = 0;
-  if (!window || !GetWindowSubclass(window, &SubclassProc, kSubclassId, &ref)) return nullptr;
-  return reinterpret_cast<SubclassedWindow*>(ref);
+  // Our procedure is on top, or anywhere in the chain below a later subclass:
+  // the user data is ours only when our procedure was put there with it.
+  Link* link = LinkOf(window);
+  if (!link || !link->self || link->self->hwnd_ != window) return nullptr;
+  return link->self;
 }
 
 bool SubclassedWindow::OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
@@ -54,23 +84,32 @@ LRESULT SubclassedWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpar
 }
 
 LRESULT SubclassedWindow::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  return DefSubclassProc(hwnd_, message, wparam, lparam);
+  return CallWindowProcW(link_->previous, hwnd_, message, wparam, lparam);
 }
 
-LRESULT CALLBACK SubclassedWindow::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                                DWORD_PTR ref) {
-  auto* self = reinterpret_cast<SubclassedWindow*>(ref);
+LRESULT CALLBACK SubclassedWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Link* link = LinkOf(window);
+  if (!link) return DefWindowProcW(window, message, wparam, lparam);
+  const WNDPROC previous = link->previous;
   if (message == WM_NCDESTROY) {
     // The window goes: let it finish, then forget it.
-    RemoveWindowSubclass(window, &SubclassProc, kSubclassId);
-    if (self->hwnd_ == window) self->hwnd_ = nullptr;
-    return DefSubclassProc(window, message, wparam, lparam);
+    SubclassedWindow* self = link->self;
+    if (self && self->hwnd_ == window) {
+      self->hwnd_ = nullptr;
+      self->link_ = nullptr;
+    }
+    if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProc))
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    delete link;
+    return CallWindowProcW(previous, window, message, wparam, lparam);
   }
+  if (!link->self) return CallWindowProcW(previous, window, message, wparam, lparam);
   try {
-    return self->HandleMessage(message, wparam, lparam);
+    return link->self->HandleMessage(message, wparam, lparam);
   } catch (...) {
     // As in the dialog procedure: the exception ends here, in the fatal
-    // report, rather than unwinding through comctl32 and user32.
+    // report, rather than unwinding through the system's frames.
     std::terminate();
   }
 }
