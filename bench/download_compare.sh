@@ -16,8 +16,9 @@ fi
 mib=${1:-256}
 # shellcheck source=tools/wine_env.sh
 source "$root/tools/wine_env.sh"
-wineserver -k 2>/dev/null || true
 zantu_wine_env "$build"
+wineserver -k 2>/dev/null || true  # this prefix's server, left by an earlier run
+wineserver -w 2>/dev/null || true
 wineserver -p
 bench="$build/win/download_bench_test.exe"
 work="$build/bench-download"

@@ -22,8 +22,9 @@ fi
 export ZANTU_BENCH_ROUNDS=${1:-21}
 # shellcheck source=tools/wine_env.sh
 source "$root/tools/wine_env.sh"
-wineserver -k 2>/dev/null || true
 zantu_wine_env "$build"
+wineserver -k 2>/dev/null || true  # this prefix's server, left by an earlier run
+wineserver -w 2>/dev/null || true
 wineserver -p
 bench="$build/win/startup_bench_test.exe"
 wine "$bench" --gtest_also_run_disabled_tests --gtest_filter='StartupBench.*FirstPage*' \
