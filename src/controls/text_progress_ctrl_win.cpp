@@ -34,7 +34,7 @@ void FillWhite(HDC dc, const Rect& r) {
 }
 
 // Loads a skin picture; a missing one is skipped.
-void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResourceWhenNeeded(nullptr, identifier); }
+void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResource(nullptr, identifier); }
 
 }  // namespace
 

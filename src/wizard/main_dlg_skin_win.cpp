@@ -54,8 +54,7 @@ void ApplyButtonText(PngButton& button, ButtonText text) {
 
 void CMainDlg::LoadImages() {
   background_.Forget();
-  for (const DialogImageSpec& spec : kDialogImages)
-    (void)Image(spec.image).LoadFromResourceWhenNeeded(nullptr, spec.png_id);
+  for (const DialogImageSpec& spec : kDialogImages) (void)Image(spec.image).LoadFromResource(nullptr, spec.png_id);
 }
 
 void CMainDlg::ApplyControlSettings() {

@@ -478,10 +478,10 @@ void CMainDlg::Apply_Language(int language) { ApplyLanguage(language, *this); }
 
 void CMainDlg::LoadHeadingImages(const HeadingImages& images) {
   background_.Forget();
-  (void)Image(DialogImage::kHeadingDownload).LoadFromResourceWhenNeeded(nullptr, images.download);
-  (void)Image(DialogImage::kHeadingInstallation).LoadFromResourceWhenNeeded(nullptr, images.installation);
-  (void)Image(DialogImage::kHeadingFolder).LoadFromResourceWhenNeeded(nullptr, images.licence_folder);
-  (void)Image(DialogImage::kHeadingContact).LoadFromResourceWhenNeeded(nullptr, images.contact);
+  (void)Image(DialogImage::kHeadingDownload).LoadFromResource(nullptr, images.download);
+  (void)Image(DialogImage::kHeadingInstallation).LoadFromResource(nullptr, images.installation);
+  (void)Image(DialogImage::kHeadingFolder).LoadFromResource(nullptr, images.licence_folder);
+  (void)Image(DialogImage::kHeadingContact).LoadFromResource(nullptr, images.contact);
 }
 
 bool CMainDlg::LoadLicence(int rtf_resource) {
