@@ -477,7 +477,6 @@ void CMainDlg::PullDialogData() {
 void CMainDlg::Apply_Language(int language) { ApplyLanguage(language, *this); }
 
 void CMainDlg::LoadHeadingImages(const HeadingImages& images) {
-  background_.Forget();
   (void)Image(DialogImage::kHeadingDownload).LoadFromResource(nullptr, images.download);
   (void)Image(DialogImage::kHeadingInstallation).LoadFromResource(nullptr, images.installation);
   (void)Image(DialogImage::kHeadingFolder).LoadFromResource(nullptr, images.licence_folder);

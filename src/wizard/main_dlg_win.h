@@ -16,7 +16,6 @@
 
 #include "config/distribution_block.h"
 #include "controls/banner_board_win.h"
-#include "controls/composed_picture_win.h"
 #include "controls/icon_combo_box_win.h"
 #include "controls/label_win.h"
 #include "controls/png_button_win.h"
@@ -157,8 +156,6 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   BannerBoard banner_;
   CIconComboBox country_;
   std::array<SmartBitmap, kDialogImageCount> images_;
-  // The page's background as last composed from images_, keyed by page.
-  ComposedPicture background_;
 };
 
 }  // namespace zantu
