@@ -38,7 +38,6 @@ constexpr char16_t kCloseBoxQuestion[] = u"Do you want to exit?";
 constexpr char16_t kDefaultCountry[] = u"US";
 constexpr UINT kQuestionBox = MB_YESNO | MB_ICONQUESTION;
 constexpr WPARAM kSystemCommandMask = 0xFFF0;
-constexpr UINT_PTR kCountryListTimer = 1;
 
 // The licence box's place on the licence and folder page, client pixels.
 constexpr RECT kLicenceRect = {73, 227, 420, 377};
@@ -78,11 +77,6 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       return Answer(0);
     case WM_WIZARD_NEXT_BANNER:
       banner_.ShowNextBoardItem();
-      return Answer(0);
-    case WM_TIMER:
-      if (wparam != kCountryListTimer) return std::nullopt;
-      KillTimer(hwnd(), kCountryListTimer);
-      AddCountryItems(country_);
       return Answer(0);
     case WM_WIZARD_INSTALL_ENDED:
       OfferWaysOut(true);
@@ -146,9 +140,7 @@ BOOL CMainDlg::OnInitDialog() {
   ApplyControlSettings();
   StartupMark("fonts, label styles and button images set");
   language_manager_->Save_Language(language_manager_->Get_Current_Language());
-  // No page shows the country list: it is filled once the first page has
-  // been painted (a timer comes after the paint), not before.
-  SetTimer(hwnd(), kCountryListTimer, 0, nullptr);
+  AddCountryItems(country_);
   SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   GiveCloseBoxImages();
   CheckAllOptions();
