@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Time from process start to the wizard's visible first page under Wine,
-# against two floors started the same way in the same rounds: an empty
-# dialog, and the same dialog with the installer's manifest after it has
-# started the platform parts the wizard starts (Common Controls 6.0, COM,
-# GDI+, the shell, a rich edit control). The rounds are interleaved: each
-# starts all three, in an order that turns from round to round. Printed: each
+# against floors started the same way in the same rounds: an empty dialog;
+# the same dialog with the installer's manifest after it has started the
+# platform parts the wizard starts (Common Controls 6.0, COM, GDI+, the
+# shell, a rich edit control); and that program showing the installer's own
+# dialog template with its controls, bare. The rounds are interleaved: each
+# starts all four, in an order that turns from round to round. Printed: each
 # side's median and spread, and the median of the rounds' ratios. Then the
 # start-up's steps as the installer and that floor mark them (median
 # milliseconds of each step, from Wine's time-stamped debug-string trace), and
@@ -12,6 +13,8 @@
 # the language page, or the already-installed page when an installed product
 # is registered (as after tools/demo.sh).
 #   bench/startup_compare.sh [rounds]   (default 21; builds if needed, runs on a virtual display)
+# ZANTU_BENCH_OTHER_INSTALLER=<Unix path of another ZantuSetup.exe> also sets
+# that build beside this one, in the same rounds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZANTU_BUILD_DIR:-$root/build}
@@ -27,9 +30,13 @@ wineserver -k 2>/dev/null || true  # this prefix's server, left by an earlier ru
 wineserver -w 2>/dev/null || true
 wineserver -p
 bench="$build/win/startup_bench_test.exe"
+if [ -n "${ZANTU_BENCH_OTHER_INSTALLER:-}" ]; then
+  ZANTU_BENCH_OTHER_INSTALLER=$(winepath -w "$ZANTU_BENCH_OTHER_INSTALLER")
+  export ZANTU_BENCH_OTHER_INSTALLER
+fi
 wine "$bench" --gtest_also_run_disabled_tests --gtest_filter='StartupBench.*FirstPage*' \
   >"$build/startup-bench.txt" 2>&1 || true
-grep -E '^(rounds|wizard|dialog|empty|median|ratio|best)' "$build/startup-bench.txt" ||
+grep -E '^(rounds|wizard|dialog|empty|the wizard|the other|median|ratio|best)' "$build/startup-bench.txt" ||
   { cat "$build/startup-bench.txt"; exit 1; }
 
 # The programs started by the benchmark write their marks into the same trace.

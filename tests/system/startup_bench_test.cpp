@@ -1,8 +1,10 @@
 // Time from process start to the painted first page of the wizard, against
-// two programs of ours started the same way in the same rounds: an empty
-// dialog (the platform's floor under Wine) and the same dialog with the
-// installer's manifest after it has started the platform parts the wizard
-// starts (Common Controls 6.0, COM, GDI+, the shell, a rich edit control).
+// programs of ours started the same way in the same rounds: an empty dialog
+// (the platform's floor under Wine); the same dialog with the installer's
+// manifest after it has started the platform parts the wizard starts (Common
+// Controls 6.0, COM, GDI+, the shell, a rich edit control); and that program
+// showing the installer's own dialog template 102 with all its controls and
+// nothing else of the installer's (what the template alone costs).
 // Also the start-up's steps as the installer and that floor mark them, and
 // the cost of decoding each of the installer's pictures.
 // Disabled: bench/startup_compare.sh runs them.
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,7 +160,7 @@ struct Side {
   std::vector<double> seconds;
 };
 
-// Each round starts the three programs one after the other, and the order
+// Each round starts the four programs one after the other, and the order
 // turns with the round, so a warming cache or a burst of load on the machine
 // favours none; each round's ratio compares starts made seconds apart.
 TEST(StartupBench, DISABLED_FirstPageAgainstTheFloors) {
@@ -166,7 +169,16 @@ TEST(StartupBench, DISABLED_FirstPageAgainstTheFloors) {
       {"wizard first page", InstallerPath(), L"", true, {}},
       {"dialog with the platform parts", FixturePath(L"platform_dialog.exe"), L"platform", false, {}},
       {"empty dialog", FixturePath(L"minimal_dialog.exe"), L"", false, {}},
+      {"the wizard's template, bare",
+       FixturePath(L"platform_dialog.exe"),
+       L"platform template=" + InstallerPath(),
+       false,
+       {}},
   };
+  // Another build of the installer to set beside this one in the same rounds
+  // (main's, say): ZANTU_BENCH_OTHER_INSTALLER names its file.
+  if (const char* other = std::getenv("ZANTU_BENCH_OTHER_INSTALLER"); other && *other)
+    sides.push_back({"the other installer", std::wstring(other, other + std::strlen(other)), L"", true, {}});
   for (int round = 0; round < rounds; ++round) {
     ResetInstallerState();
     for (std::size_t i = 0; i < sides.size(); ++i) {
@@ -182,22 +194,34 @@ TEST(StartupBench, DISABLED_FirstPageAgainstTheFloors) {
   const Side& wizard = sides[0];
   const Side& platform = sides[1];
   const Side& empty = sides[2];
-  std::vector<double> to_platform, to_empty;
+  const Side& bare = sides[3];
+  std::vector<double> to_platform, to_empty, to_bare;
   for (int round = 0; round < rounds; ++round) {
     to_platform.push_back(wizard.seconds[round] / platform.seconds[round]);
     to_empty.push_back(wizard.seconds[round] / empty.seconds[round]);
+    to_bare.push_back(wizard.seconds[round] / bare.seconds[round]);
   }
   std::printf("rounds %d, interleaved; the wizard's first page: %s\n", rounds, g_first_page);
   for (const Side& side : sides) PrintSide(side.name, side.seconds);
   std::printf(
       "median ratio of the rounds: to the dialog with the platform parts %.2f (quartiles %.2f to %.2f), "
-      "to the empty dialog %.2f\n",
-      Median(to_platform), Quantile(to_platform, 0.25), Quantile(to_platform, 0.75), Median(to_empty));
-  std::printf("ratio of the medians: to the dialog with the platform parts %.2f, to the empty dialog %.2f\n",
-              Median(wizard.seconds) / Median(platform.seconds), Median(wizard.seconds) / Median(empty.seconds));
-  std::printf("best: wizard %.1f ms, with the platform parts %.1f ms, empty dialog %.1f ms\n",
+      "to the empty dialog %.2f, to the wizard's bare template %.2f\n",
+      Median(to_platform), Quantile(to_platform, 0.25), Quantile(to_platform, 0.75), Median(to_empty), Median(to_bare));
+  std::printf(
+      "ratio of the medians: to the dialog with the platform parts %.2f, to the empty dialog %.2f, "
+      "to the wizard's bare template %.2f\n",
+      Median(wizard.seconds) / Median(platform.seconds), Median(wizard.seconds) / Median(empty.seconds),
+      Median(wizard.seconds) / Median(bare.seconds));
+  std::printf("best: wizard %.1f ms, with the platform parts %.1f ms, empty dialog %.1f ms, bare template %.1f ms\n",
               Quantile(wizard.seconds, 0) * 1000, Quantile(platform.seconds, 0) * 1000,
-              Quantile(empty.seconds, 0) * 1000);
+              Quantile(empty.seconds, 0) * 1000, Quantile(bare.seconds, 0) * 1000);
+  if (sides.size() > 4) {
+    std::vector<double> other_to_platform;
+    for (int round = 0; round < rounds; ++round)
+      other_to_platform.push_back(sides[4].seconds[round] / platform.seconds[round]);
+    std::printf("median ratio of the rounds: the other installer to the dialog with the platform parts %.2f\n",
+                Median(other_to_platform));
+  }
 }
 
 // Runs the wizard and the floor with the platform parts to their first page
@@ -237,7 +261,12 @@ TEST(StartupBench, DISABLED_PictureDecodes) {
   std::vector<int> ids;
   EnumResourceNamesW(installer, L"PNG", &AddName, reinterpret_cast<LONG_PTR>(&ids));
   ASSERT_FALSE(ids.empty());
-  { SmartBitmap warm_up(ids.front()); }  // the decoder's own first start is not one picture's cost
+  {
+    // The first picture a process makes pays GDI+'s and the window system's
+    // own first start, which is not one picture's cost.
+    SmartBitmap warm_up;
+    (void)warm_up.LoadFromResource(installer, ids.back());
+  }
   std::vector<std::pair<double, int>> costs;
   double flags = 0, others = 0;
   int flag_count = 0;
