@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "platform/inflate.h"
@@ -57,55 +58,48 @@ bool ValidDepth(std::uint8_t colour, std::uint8_t depth) {
 }
 
 int Paeth(int left, int up, int up_left) {
-  const int estimate = left + up - up_left;
-  const int to_left = std::abs(estimate - left);
-  const int to_up = std::abs(estimate - up);
-  const int to_up_left = std::abs(estimate - up_left);
+  const int to_left = std::abs(up - up_left);  // |estimate - left|, estimate = left + up - up_left
+  const int to_up = std::abs(left - up_left);
+  const int to_up_left = std::abs(left + up - 2 * up_left);
   if (to_left <= to_up && to_left <= to_up_left) return left;
-  if (to_up <= to_up_left) return up;
-  return up_left;
+  return to_up <= to_up_left ? up : up_left;
 }
 
-// Undoes the rows' filters in place: each row is its filter byte followed by
-// `row_bytes` bytes. False on an unknown filter.
-bool Unfilter(std::uint8_t* data, std::size_t rows, std::size_t row_bytes, std::size_t pixel_bytes) {
-  const std::uint8_t* previous = nullptr;
-  for (std::size_t y = 0; y < rows; ++y) {
-    const std::uint8_t filter = data[0];
-    std::uint8_t* row = data + 1;
-    switch (filter) {
-      case 0:
-        break;
-      case 1:
+// Undoes one row's filter in place, given the row above (unfiltered), or
+// null for the first row. False on an unknown filter.
+bool UnfilterRow(std::uint8_t filter, std::uint8_t* __restrict row, const std::uint8_t* __restrict above,
+                 std::size_t row_bytes, std::size_t pixel_bytes) {
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      for (std::size_t i = pixel_bytes; i < row_bytes; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + row[i - pixel_bytes]);
+      return true;
+    case 2:
+      if (above)
+        for (std::size_t i = 0; i < row_bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+      return true;
+    case 3:
+      for (std::size_t i = 0; i < pixel_bytes; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + ((above ? above[i] : 0) >> 1));
+      for (std::size_t i = pixel_bytes; i < row_bytes; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + ((row[i - pixel_bytes] + (above ? above[i] : 0)) >> 1));
+      return true;
+    case 4:
+      if (!above) {
+        // With no row above, the predictor is always the left byte: Sub.
         for (std::size_t i = pixel_bytes; i < row_bytes; ++i)
           row[i] = static_cast<std::uint8_t>(row[i] + row[i - pixel_bytes]);
-        break;
-      case 2:
-        if (previous)
-          for (std::size_t i = 0; i < row_bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + previous[i]);
-        break;
-      case 3:
-        for (std::size_t i = 0; i < row_bytes; ++i) {
-          const int left = i >= pixel_bytes ? row[i - pixel_bytes] : 0;
-          const int up = previous ? previous[i] : 0;
-          row[i] = static_cast<std::uint8_t>(row[i] + ((left + up) >> 1));
-        }
-        break;
-      case 4:
-        for (std::size_t i = 0; i < row_bytes; ++i) {
-          const int left = i >= pixel_bytes ? row[i - pixel_bytes] : 0;
-          const int up = previous ? previous[i] : 0;
-          const int up_left = previous && i >= pixel_bytes ? previous[i - pixel_bytes] : 0;
-          row[i] = static_cast<std::uint8_t>(row[i] + Paeth(left, up, up_left));
-        }
-        break;
-      default:
-        return false;
-    }
-    previous = row;
-    data = row + row_bytes;
+        return true;
+      }
+      for (std::size_t i = 0; i < pixel_bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+      for (std::size_t i = pixel_bytes; i < row_bytes; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + Paeth(row[i - pixel_bytes], above[i], above[i - pixel_bytes]));
+      return true;
+    default:
+      return false;
   }
-  return true;
 }
 
 }  // namespace
@@ -187,15 +181,18 @@ PngDecodeResult DecodePng(std::span<const std::uint8_t> bytes, DecodedPng& pictu
   // Deflate makes at most 258 bytes of 2 bits: data that could never fill
   // the picture is corrupt before its pixels are allocated.
   if (raw_size / kMostInflatedPerByte > data.size()) return PngDecodeResult::kCorrupt;
-  std::vector<std::uint8_t> raw(raw_size);
-  if (!ZlibInflate(data, raw) || !Unfilter(raw.data(), height, row_bytes, pixel_bytes))
-    return PngDecodeResult::kCorrupt;
+  // Not zeroed first: the inflater fills every byte or fails.
+  const std::unique_ptr<std::uint8_t[]> raw(new std::uint8_t[raw_size]);
+  if (!ZlibInflate(data, {raw.get(), raw_size})) return PngDecodeResult::kCorrupt;
 
   std::vector<std::uint32_t> pixels(std::size_t{width} * height);
   std::uint32_t* to = pixels.data();
-  const std::uint8_t* from = raw.data();
+  std::uint8_t* row = raw.get();
+  const std::uint8_t* above = nullptr;
   for (std::uint32_t y = 0; y < height; ++y) {
-    ++from;  // the filter byte
+    const std::uint8_t filter = *row++;
+    if (!UnfilterRow(filter, row, above, row_bytes, pixel_bytes)) return PngDecodeResult::kCorrupt;
+    const std::uint8_t* from = row;
     if (alpha) {
       for (std::uint32_t x = 0; x < width; ++x, from += 4)
         *to++ = (std::uint32_t{from[3]} << 24) | (std::uint32_t{from[0]} << 16) | (std::uint32_t{from[1]} << 8) |
@@ -204,6 +201,8 @@ PngDecodeResult DecodePng(std::span<const std::uint8_t> bytes, DecodedPng& pictu
       for (std::uint32_t x = 0; x < width; ++x, from += 3)
         *to++ = 0xFF000000u | (std::uint32_t{from[0]} << 16) | (std::uint32_t{from[1]} << 8) | std::uint32_t{from[2]};
     }
+    above = row;
+    row += row_bytes;
   }
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);

@@ -38,8 +38,20 @@ class BitReader {
  public:
   explicit BitReader(std::span<const std::uint8_t> in) : in_(in) {}
 
-  // At least 32 bits in the buffer (zeros past the end of the input).
+  // At least 32 bits in the buffer (zeros past the end of the input). The
+  // bits above the count may hold those of the next input byte, which the
+  // next refill puts there again.
   void Refill() {
+    if (count_ > 56) return;
+    if (in_.size() - next_ >= 8) {
+      // Eight bytes at once: those that fit are kept, the rest are read again.
+      std::uint64_t word = 0;
+      for (int i = 7; i >= 0; --i) word = (word << 8) | in_[next_ + static_cast<std::size_t>(i)];
+      buffer_ |= word << count_;
+      next_ += static_cast<std::size_t>(63 - count_) >> 3;
+      count_ |= 56;
+      return;
+    }
     while (count_ <= 56) {
       if (next_ < in_.size()) {
         buffer_ |= std::uint64_t{in_[next_]} << count_;
@@ -74,8 +86,11 @@ class BitReader {
       --n;
     }
     if (n == 0) return Within();
-    // The buffer is empty here, and every buffered byte was a real one.
+    // The buffer is empty here, and every buffered byte was a real one. Its
+    // bits above the count may still hold the next byte's, which the copy
+    // passes: they go.
     if (past_end_ > 0 || in_.size() - next_ < n) return false;
+    buffer_ = 0;
     std::memcpy(to, in_.data() + next_, n);
     next_ += n;
     return true;
@@ -253,11 +268,28 @@ class Inflater {
       if (distance_symbol < 0 || distance_symbol > kMaxDistanceSymbol) return false;
       const std::size_t distance = kDistanceBase[distance_symbol] + reader_.Take(kDistanceExtra[distance_symbol]);
       if (!reader_.Within() || distance > written_ || size - written_ < length) return false;
-      // Byte by byte: the copy may overlap what it writes.
-      const std::uint8_t* from = out + written_ - distance;
-      std::uint8_t* to = out + written_;
-      for (std::size_t i = 0; i < length; ++i) to[i] = from[i];
+      CopyMatch(out + written_, distance, length);
       written_ += length;
+    }
+  }
+
+  // Copies `length` bytes from `distance` back to `to`; the source may
+  // overlap what is written, which then repeats.
+  static void CopyMatch(std::uint8_t* to, std::size_t distance, std::size_t length) {
+    const std::uint8_t* from = to - distance;
+    if (distance == 1) {
+      std::memset(to, *from, length);
+    } else if (distance >= length) {
+      std::memcpy(to, from, length);
+    } else {
+      // Each step copies at most `distance` bytes, which are all written already.
+      while (length > 0) {
+        const std::size_t step = length < distance ? length : distance;
+        std::memcpy(to, from, step);
+        to += step;
+        length -= step;
+        distance += step;  // the source stays the same bytes behind
+      }
     }
   }
 
@@ -305,8 +337,20 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes, std::uint32_t adler) 
   std::uint32_t b = adler >> 16;
   while (!bytes.empty()) {
     const std::size_t n = bytes.size() < kAdlerBlock ? bytes.size() : kAdlerBlock;
-    for (std::size_t i = 0; i < n; ++i) {
-      a += bytes[i];
+    const std::uint8_t* p = bytes.data();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      a += p[i];
+      b += a;
+      a += p[i + 1];
+      b += a;
+      a += p[i + 2];
+      b += a;
+      a += p[i + 3];
+      b += a;
+    }
+    for (; i < n; ++i) {
+      a += p[i];
       b += a;
     }
     a %= kAdlerModulus;

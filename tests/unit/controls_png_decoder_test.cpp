@@ -90,18 +90,22 @@ Bytes Filtered(const std::vector<Bytes>& rows, int channels, const std::vector<i
   return out;
 }
 
-// A picture with every value in every channel somewhere, its rows filtered
-// with each of the five filters in turn.
+// A picture of scattered values, so that each filter's predictor (left, up,
+// up-left, their average, Paeth's choice) differs from the others, its rows
+// filtered with each of the five filters in turn.
 struct Sample {
   int width = 7;
   int height = 10;
   int channels;
   std::vector<Bytes> rows;
   explicit Sample(int channel_count) : channels(channel_count) {
+    std::uint32_t state = 12345;
     for (int y = 0; y < height; ++y) {
       Bytes row;
-      for (int x = 0; x < width; ++x)
-        for (int c = 0; c < channels; ++c) row.push_back(static_cast<std::uint8_t>((x * 37 + y * 101 + c * 59) * 7));
+      for (int x = 0; x < width * channels; ++x) {
+        state = state * 1103515245u + 12345u;
+        row.push_back(static_cast<std::uint8_t>(state >> 16));
+      }
       rows.push_back(row);
     }
   }
@@ -110,7 +114,8 @@ struct Sample {
     const std::uint32_t alpha = channels == 4 ? p[3] : 0xFF;
     return (alpha << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
   }
-  Bytes Data() const { return ZlibStored(Filtered(rows, channels, {0, 1, 2, 3, 4})); }
+  std::vector<int> filters = {0, 1, 2, 3, 4};
+  Bytes Data() const { return ZlibStored(Filtered(rows, channels, filters)); }
   Bytes Png(const std::vector<Bytes>& before_data = {}) const {
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const Bytes header =
@@ -135,13 +140,25 @@ void ExpectPixels(const Bytes& png, const Sample& sample) {
   for (int y = 0; y < sample.height; ++y)
     for (int x = 0; x < sample.width; ++x)
       ASSERT_EQ(picture.pixels[static_cast<std::size_t>(y * sample.width + x)], sample.Expected(x, y))
-          << "pixel " << x << ", " << y << " (row filter " << y % 5 << ")";
+          << "pixel " << x << ", " << y;
 }
 
 TEST(PngDecoder, RgbAndRgbWithAlphaUnderEveryFilter) {
-  for (const int channels : {3, 4}) {
-    SCOPED_TRACE(channels);
-    const Sample sample(channels);
+  // Each filter on a first row (with no row above) and below another row.
+  for (const std::vector<int>& filters : {std::vector<int>{0, 1, 2, 3, 4}, std::vector<int>{4, 3, 2, 1, 0}}) {
+    for (const int channels : {3, 4}) {
+      SCOPED_TRACE(channels);
+      SCOPED_TRACE(filters.front());
+      Sample sample(channels);
+      sample.filters = filters;
+      ExpectPixels(sample.Png(), sample);
+    }
+  }
+  // Every row with the same filter, the first one included.
+  for (int filter = 0; filter <= 4; ++filter) {
+    SCOPED_TRACE(filter);
+    Sample sample(4);
+    sample.filters = {filter};
     ExpectPixels(sample.Png(), sample);
   }
 }
