@@ -1,7 +1,10 @@
 #include "platform/win/subclassed_window_win.h"
 
 #include <exception>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/number_text.h"
 #include "platform/win/trace_win.h"
@@ -9,27 +12,62 @@
 namespace zantu {
 
 // Subclassing replaces the window procedure (GWLP_WNDPROC) and keeps the
-// link to the object in the window's GWLP_USERDATA, which the system's
-// control classes leave to the application. Both are read without leaving
-// the process. comctl32's SetWindowSubclass would keep its link in a window
-// property instead, and under Wine every property lookup, made for every
-// message of every subclassed control, is a round trip to the Wine server.
+// link to the object in a table of this process, found by window. Neither is
+// a round trip to the window manager: under Wine, comctl32's
+// SetWindowSubclass looks its data up in a window property on every message
+// of every subclassed control, and a write of the window's user data goes to
+// the Wine server too; the window procedure itself is kept in the process.
 struct SubclassedWindow::Link {
   SubclassedWindow* self;  // null once the object has let go of a window it could not unhook
   WNDPROC previous;
 };
 
+namespace {
+
+// The links of every window this class subclasses. A window procedure runs
+// on its window's thread, so the table is shared by threads and locked.
+class LinkTable {
+ public:
+  template <typename Link>
+  Link* Find(HWND window) {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [handle, link] : links_)
+      if (handle == window) return static_cast<Link*>(link);
+    return nullptr;
+  }
+  void Add(HWND window, void* link) {
+    const std::lock_guard lock(mutex_);
+    links_.emplace_back(window, link);
+  }
+  void Remove(HWND window) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(links_, [window](const auto& entry) { return entry.first == window; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::pair<HWND, void*>> links_;
+};
+
+// Never destroyed: a window may still go while the process ends.
+LinkTable& Links() {
+  static LinkTable* const table = new LinkTable;
+  return *table;
+}
+
+}  // namespace
+
 SubclassedWindow::~SubclassedWindow() { Detach(); }
 
 bool SubclassedWindow::Attach(HWND window) {
   if (!window || hwnd_ || !IsWindow(window)) return false;
-  if (GetWindowLongPtrW(window, GWLP_USERDATA) != 0) return false;  // someone else's, or ours already
+  if (LinkOf(window)) return false;  // ours already
   auto* link = new Link{this, nullptr};
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(link));
+  Links().Add(window, link);
   SetLastError(0);
   const LONG_PTR previous = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
   if (previous == 0 && GetLastError() != 0) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    Links().Remove(window);
     delete link;
     return false;
   }
@@ -52,7 +90,7 @@ void SubclassedWindow::Detach() {
   if (!hwnd_) return;
   if (GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProc)) {
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(link_->previous));
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    Links().Remove(hwnd_);
     delete link_;
   } else {
     // Subclassed again above us: our procedure stays in the chain and only
@@ -63,14 +101,9 @@ void SubclassedWindow::Detach() {
   hwnd_ = nullptr;
 }
 
-SubclassedWindow::Link* SubclassedWindow::LinkOf(HWND window) {
-  if (!window) return nullptr;
-  return reinterpret_cast<Link*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
+SubclassedWindow::Link* SubclassedWindow::LinkOf(HWND window) { return window ? Links().Find<Link>(window) : nullptr; }
 
 SubclassedWindow* SubclassedWindow::FromHandle(HWND window) {
-  // Our procedure is on top, or anywhere in the chain below a later subclass:
-  // the user data is ours only when our procedure was put there with it.
   Link* link = LinkOf(window);
   if (!link || !link->self || link->self->hwnd_ != window) return nullptr;
   return link->self;
@@ -100,7 +133,7 @@ LRESULT CALLBACK SubclassedWindow::WindowProc(HWND window, UINT message, WPARAM 
     }
     if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProc))
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    Links().Remove(window);
     delete link;
     return CallWindowProcW(previous, window, message, wparam, lparam);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Our control objects over existing windows (the dialog template's
 // controls): the object subclasses the window (its window procedure, with the
-// link to the object in the window's GWLP_USERDATA), receives its messages in
+// link to the object in a table of the process), receives its messages in
 // HandleMessage and lets go of it when the window is destroyed (WM_NCDESTROY)
 // or the object is. An exception that leaves HandleMessage is caught in the
 // window procedure and ends the process through std::terminate (the fatal
@@ -23,8 +23,8 @@ class SubclassedWindow {
   SubclassedWindow& operator=(const SubclassedWindow&) = delete;
 
   // Subclasses `window` and then calls PreSubclassWindow. False when the
-  // window is null, this object is already attached, the window's user data
-  // is already taken (by another object, for one), or subclassing fails.
+  // window is null, this object is already attached, another object of this
+  // class is attached to the window, or subclassing fails.
   [[nodiscard]] bool Attach(HWND window);
   // Attach to the dialog's control with that identifier. A failure is also
   // traced with the identifier, since callers carry on without the control.
