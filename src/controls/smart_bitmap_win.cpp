@@ -12,6 +12,7 @@
 
 #include "controls/png_decoder.h"
 #include "platform/win/com_ptr_win.h"
+#include "platform/win/gdi_handles_win.h"
 #include "platform/win/resource_bytes_win.h"
 
 namespace zantu {
@@ -155,11 +156,49 @@ void SmartBitmap::DrawAt(int x, int y, HDC dc) {
   DrawSized(x, y, Width(), Height(), dc);
 }
 
+namespace {
+
+// The tiles of an opaque picture one column wide are that column stretched:
+// GDI's StretchBlt of a bitmap made for this call gives exactly their
+// pixels, where GDI+'s own stretch differs in its edge column and its tiling
+// texture costs a thousand times more under Wine (1.5 ms for the progress
+// bar's track, drawn on every paint). False when it could not draw.
+bool StretchOpaqueColumn(Gdiplus::GpBitmap* image, int height, int from, int until, int y, HDC dc) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = 1;
+  info.bmiHeader.biHeight = -height;  // top-down, as GDI+ lays out its rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  ScopedBitmap column(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  ScopedMemoryDc column_dc(CreateCompatibleDC(dc));
+  if (!column || !bits || !column_dc) return false;
+  Gdiplus::BitmapData data{};
+  const Gdiplus::GpRect all{0, 0, 1, height};
+  if (gp::GdipBitmapLockBits(image, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppRGB, &data) != Gdiplus::Ok)
+    return false;
+  for (int row = 0; row < height; ++row)
+    static_cast<std::uint32_t*>(bits)[row] =
+        *reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(data.Scan0) + data.Stride * row);
+  gp::GdipBitmapUnlockBits(image, &data);
+  GdiFlush();
+  const ScopedSelectObject selection(column_dc.get(), column.get());
+  return StretchBlt(dc, from, y, until - from, height, column_dc.get(), 0, 0, 1, height, SRCCOPY) != FALSE;
+}
+
+}  // namespace
+
 void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
-  if (IsEmpty() || from >= until) return;
+  if (IsEmpty() || from >= until || !dc) return;
   const int width = Width();
   const int height = Height();
   if (width <= 0 || height <= 0) return;
+  Gdiplus::PixelFormat format = 0;
+  gp::GdipGetImagePixelFormat(image_.get(), &format);
+  const bool opaque = format == PixelFormat32bppRGB || format == PixelFormat24bppRGB;
+  if (width == 1 && opaque && StretchOpaqueColumn(image_.get(), height, from, until, y, dc)) return;
   Graphics graphics(dc);
   if (!graphics.get()) return;
   // One fill with the picture as a tiling texture whose first tile starts at

@@ -46,7 +46,8 @@ class SmartBitmap {
   // opaque, 100 draws nothing visible.
   virtual void DrawFaded(int x, int y, HDC dc, int percent);
   // DrawAt at x = from, from + Width(), ... while x < until: the tiles of a
-  // repeated column, drawn with one fill instead of one call per tile.
+  // repeated column, drawn in one call instead of one per tile (for an
+  // opaque picture one column wide, by GDI's stretch of that column).
   void DrawRepeated(int from, int until, int y, HDC dc);
   virtual void StartGdiplus();
   virtual void StopGdiplus();

@@ -106,6 +106,31 @@ TEST(SmartBitmap, DrawRepeatedEqualsADrawAtPerTile) {
   EXPECT_EQ(tiled.Pixel(31, 2), kBackground);
 }
 
+// The progress bar's track and fill: opaque pictures one column wide, among
+// them the installer's own.
+TEST(SmartBitmap, DrawRepeatedOfAnOpaqueColumnEqualsADrawAtPerColumn) {
+  std::vector<std::string> columns = {MakePng(1, 21, [](int, int y) { return Argb(255, 9 * y, 200 - 3 * y, 5 * y); })};
+  HMODULE installer = LoadLibraryExW(systest::InstallerPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(installer, nullptr);
+  for (const int id : {1249, 1250}) {
+    const auto bytes = ResourceBytes(installer, id, L"PNG");
+    ASSERT_TRUE(bytes) << id;
+    columns.emplace_back(bytes->begin(), bytes->end());
+  }
+  FreeLibrary(installer);
+  for (const std::string& png : columns) {
+    SmartBitmap picture;
+    ASSERT_TRUE(picture.LoadFromMemory(png.data(), png.size()));
+    Canvas stretched(600, 30, kBackground);
+    Canvas one_by_one(600, 30, kBackground);
+    picture.DrawRepeated(4, 564, 2, stretched.dc());
+    for (int x = 4; x < 564; ++x) picture.DrawAt(x, 2, one_by_one.dc());
+    EXPECT_EQ(stretched.Pixels(), one_by_one.Pixels());
+    EXPECT_NE(stretched.Pixel(563, 2), kBackground);
+    EXPECT_EQ(stretched.Pixel(564, 2), kBackground);
+  }
+}
+
 TEST(SmartBitmap, MissingResourceKeepsThePictureAndCorruptBytesEmptyTheHolder) {
   const PngModule module({{300, TestPng()}});
   ASSERT_TRUE(module.get());
