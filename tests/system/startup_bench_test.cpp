@@ -146,6 +146,7 @@ double Median(const std::vector<double>& values) { return Quantile(values, 0.5);
 void PrintSide(const char* name, const std::vector<double>& seconds) {
   std::vector<double> ms;
   for (const double s : seconds) ms.push_back(s * 1000);
+
   const double low = Quantile(ms, 0), high = Quantile(ms, 1), median = Median(ms);
   std::printf(
       "%-32s median %7.1f ms, spread %7.1f to %7.1f (quartiles %.1f to %.1f): %.1f ms wide, %.2f of its median\n", name,
@@ -215,6 +216,11 @@ TEST(StartupBench, DISABLED_FirstPageAgainstTheFloors) {
   std::printf("best: wizard %.1f ms, with the platform parts %.1f ms, empty dialog %.1f ms, bare template %.1f ms\n",
               Quantile(wizard.seconds, 0) * 1000, Quantile(platform.seconds, 0) * 1000,
               Quantile(empty.seconds, 0) * 1000, Quantile(bare.seconds, 0) * 1000);
+  for (const Side& side : sides) {
+    std::printf("rounds, %s, ms:", side.name);
+    for (const double seconds : side.seconds) std::printf(" %.0f", seconds * 1000);
+    std::printf("\n");
+  }
   if (sides.size() > 4) {
     std::vector<double> other_to_platform;
     for (int round = 0; round < rounds; ++round)
