@@ -115,9 +115,10 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
 BOOL CMainDlg::OnInitDialog() {
   StartupMark("dialog created");
   BindControls();
+  StartupMark("controls bound");
   distribution_.package_address = settings::kDefaultDownloadAddress;
   (void)licence_.Create(hwnd(), IDC_LICENCE, kLicenceRect);
-  StartupMark("controls bound, licence box made");
+  StartupMark("licence box made");
 
   SetWindowTextW(hwnd(), Wide(kWindowTitle));
   SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -132,16 +133,20 @@ BOOL CMainDlg::OnInitDialog() {
   StartupMark("distribution block read and applied");
 
   LoadImages();
+  StartupMark("background and page images loaded");
   Apply_Language(ELanguage_None);
-  StartupMark("images and texts loaded, licence streamed");
+  StartupMark("licence streamed, texts set");
   ProposeDefaultFolder();
+  StartupMark("folder proposed");
   ShowPage(FirstPage(DetectInstalledProduct(registry_)));
-  StartupMark("folder proposed, first page chosen");
+  StartupMark("earlier installation looked for, first page chosen");
   ApplyControlSettings();
   StartupMark("fonts, label styles and button images set");
   language_manager_->Save_Language(language_manager_->Get_Current_Language());
   AddCountryItems(country_);
+  StartupMark("language stored, country list filled");
   SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  StartupMark("made topmost");
   GiveCloseBoxImages();
   CheckAllOptions();
   // Apartment-threaded COM for the shell's folder browser and links, until
