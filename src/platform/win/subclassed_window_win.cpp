@@ -62,18 +62,21 @@ SubclassedWindow::~SubclassedWindow() { Detach(); }
 bool SubclassedWindow::Attach(HWND window) {
   if (!window || hwnd_ || !IsWindow(window)) return false;
   if (LinkOf(window)) return false;  // ours already
-  auto* link = new Link{this, nullptr};
+  // Complete before the procedure is in place, for the first message.
+  auto* link = new Link{this, reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC))};
   Links().Add(window, link);
+  link_ = link;
+  hwnd_ = window;
   SetLastError(0);
   const LONG_PTR previous = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
   if (previous == 0 && GetLastError() != 0) {
     Links().Remove(window);
     delete link;
+    link_ = nullptr;
+    hwnd_ = nullptr;
     return false;
   }
   link->previous = reinterpret_cast<WNDPROC>(previous);
-  link_ = link;
-  hwnd_ = window;
   PreSubclassWindow();
   return true;
 }
