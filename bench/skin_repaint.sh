@@ -4,9 +4,11 @@
 # against an empty dialog of the same size repainted the same way in the same
 # run, and each window's share. Then a second run with GDI+'s calls traced
 # counts what the installer decodes and draws through GDI+ during repaints:
-# a picture is decoded once, when first drawn (so only pictures drawn for the
-# first time between the marks are decoded there), and pictures drawn at
-# their own size go through GDI, not GDI+.
+# a picture is decoded once, when it is loaded (by the installer's own
+# decoder, which hands GDI+ the pixels: GdipCreateBitmapFromScan0; GDI+'s own
+# decoding would be GdipCreateBitmapFromStream), so none is decoded between
+# the marks, and every draw call goes through a GDI+ graphics object of its
+# own.
 #   bench/skin_repaint.sh            (builds if needed, runs on a virtual display)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,7 +39,9 @@ WINEDEBUG=-all,trace+gdiplus wine "$bench" --gtest_also_run_disabled_tests \
 between=$(sed -n '/^MARK repaints begin/,/^MARK repaints end/p' "$trace")
 count() { grep -c ":$1" <<<"$between" || true; }
 decoded=$(( $(count GdipCreateBitmapFromStream) + $(count GdipLoadImageFromStream) ))
+made=$(count GdipCreateBitmapFromScan0)
 drawn=$(( $(count GdipDrawImageRectI) + $(count GdipDrawImageRectRectI) + $(count GdipFillRectangleI) ))
-echo "$(grep -E '^repaints between the marks' "$trace"): pictures decoded $decoded, GDI+ picture draw calls $drawn"
-echo "pictures decoded before the marks (start-up): $(sed '/^MARK repaints begin/q' "$trace" | grep -c ':GdipCreateBitmapFromStream' || true)"
+echo "$(grep -E '^repaints between the marks' "$trace"): pictures decoded by GDI+ $decoded, bitmaps made from pixels $made, GDI+ picture draw calls $drawn"
+before=$(sed '/^MARK repaints begin/q' "$trace")
+echo "before the marks (start-up): pictures decoded by GDI+ $(grep -c ':GdipCreateBitmapFromStream' <<<"$before" || true), bitmaps made from pixels (the installer's pictures, and any GDI+ makes for itself) $(grep -c ':GdipCreateBitmapFromScan0' <<<"$before" || true)"
 wineserver -k 2>/dev/null || true

@@ -41,6 +41,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE zantu_portable_san)
   endforeach()
+  # The PNG fuzzer compiles the decoder and the inflater into itself, so that
+  # their branches guide it: the shared library is built without coverage.
+  if(TARGET png_decoder_fuzz)
+    target_sources(png_decoder_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src/controls/png_decoder.cpp
+      ${CMAKE_SOURCE_DIR}/src/platform/inflate.cpp)
+  endif()
 endif()
 
 find_package(benchmark QUIET)

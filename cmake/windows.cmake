@@ -57,6 +57,18 @@ foreach(src ${ZANTU_FIXTURE_PROGRAMS})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
 endforeach()
+# The start-up benchmark's floor with the platform parts: the empty dialog
+# program again, with the installer's manifest and its system imports, so
+# the loader maps the same DLLs and the same Common Controls 6.0 before the
+# first line, as it does for the installer.
+add_executable(platform_dialog WIN32 tests/fixtures/programs/minimal_dialog.cpp tests/fixtures/platform_dialog.rc)
+target_compile_definitions(platform_dialog PRIVATE ${ZANTU_WIN_DEFS} ZANTU_PLATFORM_IMPORTS)
+target_link_libraries(platform_dialog PRIVATE ${ZANTU_STATIC_SYSTEM_LIBS})
+target_compile_options(platform_dialog PRIVATE ${ZANTU_WARNINGS})
+target_link_options(platform_dialog PRIVATE -municode -static)
+set_target_properties(platform_dialog PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures)
+set_property(SOURCE tests/fixtures/platform_dialog.rc APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/res/installer.manifest)
 # The hardening test's control imports what the installer imports and, like
 # it, uses Common Controls 6.0.
 target_link_libraries(hardened_window PRIVATE ${ZANTU_STATIC_SYSTEM_LIBS})

@@ -6,6 +6,7 @@
 
 #include "app/fatal_report_win.h"
 #include "app/guide_app_win.h"
+#include "platform/win/startup_marks_win.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ struct DllSearchHardening {
         reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
     if (set_default) set_default(LOAD_LIBRARY_SEARCH_SYSTEM32);
     zantu::InstallFatalReport();
+    // The process is made and its DLLs are loaded: what follows is ours.
+    zantu::StartupMark("program entered");
   }
 };
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "controls/banner_state.h"
-#include "controls/mem_dc_win.h"
+#include "controls/offscreen_surface_win.h"
 #include "controls/smart_bitmap_win.h"
 #include "platform/win/gdi_handles_win.h"
 #include "platform/win/subclassed_window_win.h"

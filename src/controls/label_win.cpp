@@ -36,7 +36,10 @@ void CLabel::RecreateFont() {
 }
 
 void CLabel::Update() {
-  if (!hwnd()) return;
+  // Nothing of a hidden label reaches the screen, and neither does a change
+  // of it behind it: showing it paints it whole. So while the dialog sets
+  // its labels up, before it is shown, a setter repaints nothing.
+  if (!hwnd() || !IsWindowVisible(hwnd())) return;
   RECT r{};
   GetWindowRect(hwnd(), &r);
   if (repaint_window_) {

@@ -72,6 +72,7 @@ class CLabel : public SubclassedWindow {
 
  private:
   void RecreateFont();
+  // The repaint after a change; none while the label is hidden.
   void Update();
   void Paint(HDC dc);
   void DrawBackground(HDC dc, const RECT& r);

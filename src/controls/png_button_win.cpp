@@ -19,9 +19,9 @@ constexpr DWORD kStyleKeepMask = 0xF4;  // the low style byte without the owner-
 PngButton::PngButton() { SetTextFont(L"Tahoma", kDefaultFontHeight, kDefaultFontWeight, RGB(187, 187, 187)); }
 
 bool PngButton::SetImages(int normal, int hover, int pressed) {
-  const bool normal_loaded = normal_.LoadFromResourceWhenNeeded(nullptr, normal);
-  const bool hover_loaded = hover_.LoadFromResourceWhenNeeded(nullptr, hover);
-  const bool pressed_loaded = pressed_.LoadFromResourceWhenNeeded(nullptr, pressed);
+  const bool normal_loaded = normal_.LoadFromResource(nullptr, normal);
+  const bool hover_loaded = hover_.LoadFromResource(nullptr, hover);
+  const bool pressed_loaded = pressed_.LoadFromResource(nullptr, pressed);
   state_.ImagesSet();
   return normal_loaded && hover_loaded && pressed_loaded;
 }

@@ -18,8 +18,7 @@ class PngButton : public SubclassedWindow {
   PngButton();
 
   // Loads the three PNG resources (a failed load does not stop the others)
-  // and makes the normal picture current. True only if all three were found;
-  // each is decoded when first drawn (SmartBitmap::LoadFromResourceWhenNeeded).
+  // and makes the normal picture current. True only if all three loaded.
   bool SetImages(int normal, int hover, int pressed);
 
   // Recreates the caption font from a zeroed description with this face,

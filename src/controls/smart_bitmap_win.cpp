@@ -8,12 +8,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <optional>
-#include <span>
 #include <utility>
 
+#include "controls/png_decoder.h"
 #include "platform/win/com_ptr_win.h"
+#include "platform/win/gdi_handles_win.h"
 #include "platform/win/resource_bytes_win.h"
 
 namespace zantu {
@@ -56,7 +55,7 @@ SmartBitmap::SmartBitmap() { StartGdiplus(); }
 
 SmartBitmap::SmartBitmap(int identifier) {
   StartGdiplus();
-  (void)LoadFromResourceWhenNeeded(nullptr, identifier);
+  (void)LoadFromResource(nullptr, identifier);
 }
 
 SmartBitmap::~SmartBitmap() {
@@ -74,142 +73,78 @@ void SmartBitmap::StopGdiplus() {
   token_ = 0;
 }
 
-namespace {
-
-// The resource's bytes, or nullopt when it is missing, empty or cannot be locked.
-std::optional<std::span<const std::uint8_t>> FindPngResource(HMODULE module, int identifier) {
-  return ResourceBytes(module ? module : ResourceModule(), identifier, kPngType);
-}
-
-}  // namespace
-
 bool SmartBitmap::LoadFromResource(HMODULE module, int identifier) {
-  const auto bytes = FindPngResource(module, identifier);
+  const auto bytes = ResourceBytes(module ? module : ResourceModule(), identifier, kPngType);
   if (!bytes) return false;
   return LoadFromMemory(bytes->data(), bytes->size());
 }
 
-bool SmartBitmap::LoadFromResourceWhenNeeded(HMODULE module, int identifier) {
-  const auto bytes = FindPngResource(module, identifier);
-  if (!bytes) return false;
-  if (StoreCopy(bytes->data(), bytes->size())) waiting_ = true;
+bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {
+  Release();
+  DecodedPng decoded;
+  switch (DecodePng({static_cast<const std::uint8_t*>(bytes), size}, decoded)) {
+    case PngDecodeResult::kCorrupt:
+      return false;
+    case PngDecodeResult::kUnsupported:
+      return DecodeWithGdiplus(bytes, size);
+    case PngDecodeResult::kDecoded:
+      break;
+  }
+  // The bitmap reads the pixels where they are: they stay with the holder.
+  Gdiplus::GpBitmap* created = nullptr;
+  const Gdiplus::PixelFormat format = decoded.has_alpha ? PixelFormat32bppARGB : PixelFormat32bppRGB;
+  const Gdiplus::GpStatus status =
+      gp::GdipCreateBitmapFromScan0(decoded.width, decoded.height, decoded.width * 4, format,
+                                    reinterpret_cast<BYTE*>(decoded.pixels.data()), &created);
+  ScopedGpBitmap bitmap(created);
+  if (status != Gdiplus::Ok || !bitmap) return false;
+  pixels_ = std::move(decoded.pixels);
+  image_ = std::move(bitmap);
   return true;
 }
 
-bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {
-  if (!StoreCopy(bytes, size)) return false;
-  waiting_ = true;
-  DecodeWaiting();
-  return static_cast<bool>(image_);
-}
-
-bool SmartBitmap::StoreCopy(const void* bytes, std::size_t size) {
-  Release();
-  data_ = CopyToLockedGlobal(bytes, size);
-  return static_cast<bool>(data_);
-}
-
-void SmartBitmap::DecodeWaiting() const {
-  if (!waiting_) return;
-  waiting_ = false;
-  // Whatever fails below, the bytes and any picture go with these holders.
-  ScopedLockedGlobal block = std::move(data_);
+bool SmartBitmap::DecodeWithGdiplus(const void* bytes, std::size_t size) {
+  ScopedLockedGlobal block = CopyToLockedGlobal(bytes, size);
+  if (!block) return false;
   ScopedGpBitmap bitmap;
   {
     ComPtr<IStream> stream;  // the bitmap keeps its own reference
-    if (FAILED(CreateStreamOnHGlobal(block.get(), FALSE, stream.put())) || !stream) return;
+    if (FAILED(CreateStreamOnHGlobal(block.get(), FALSE, stream.put())) || !stream) return false;
     Gdiplus::GpBitmap* decoded = nullptr;
     const Gdiplus::GpStatus status = gp::GdipCreateBitmapFromStream(stream.get(), &decoded);
     bitmap.reset(decoded);
-    if (status != Gdiplus::Ok) return;
+    if (status != Gdiplus::Ok || !bitmap) return false;
   }
-  if (!bitmap) return;
-  UINT width = 0;
-  UINT height = 0;
-  gp::GdipGetImageWidth(bitmap.get(), &width);
-  gp::GdipGetImageHeight(bitmap.get(), &height);
   data_ = std::move(block);
   image_ = std::move(bitmap);
-  width_ = static_cast<int>(width);
-  height_ = static_cast<int>(height);
-}
-
-bool SmartBitmap::PrepareGdiForm() const {
-  if (gdi_form_tried_) return static_cast<bool>(gdi_form_);
-  gdi_form_tried_ = true;
-  if (!image_ || width_ <= 0 || height_ <= 0) return false;
-  Gdiplus::PixelFormat format = 0;
-  if (gp::GdipGetImagePixelFormat(image_.get(), &format) != Gdiplus::Ok) return false;
-  // The formats GDI+ draws onto a context through GDI: with alpha by
-  // AlphaBlend of pre-multiplied pixels, without alpha by a plain copy.
-  const bool alpha = format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB;
-  const bool opaque = format == PixelFormat24bppRGB || format == PixelFormat32bppRGB;
-  if (!alpha && !opaque) return false;
-
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width_;
-  info.bmiHeader.biHeight = -height_;  // top-down, as GDI+ lays out its rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  ScopedBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!dib || !bits) return false;
-  Gdiplus::BitmapData data{};
-  const Gdiplus::GpRect all{0, 0, width_, height_};
-  const Gdiplus::PixelFormat wanted = alpha ? PixelFormat32bppPARGB : PixelFormat32bppRGB;
-  if (gp::GdipBitmapLockBits(image_.get(), &all, Gdiplus::ImageLockModeRead, wanted, &data) != Gdiplus::Ok)
-    return false;
-  const std::size_t row = static_cast<std::size_t>(width_) * 4;
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(static_cast<std::uint8_t*>(bits) + row * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(data.Stride) * y, row);
-  gp::GdipBitmapUnlockBits(image_.get(), &data);
-  GdiFlush();
-  ScopedMemoryDc dc(CreateCompatibleDC(nullptr));
-  if (!dc) return false;
-  gdi_form_ = std::move(dib);
-  gdi_form_dc_ = std::move(dc);
-  gdi_form_selection_.emplace(gdi_form_dc_.get(), gdi_form_.get());
-  gdi_form_alpha_ = alpha;
   return true;
 }
 
 void SmartBitmap::Release() {
-  // The GDI form before the picture, the picture before its bytes.
-  gdi_form_selection_.reset();
-  gdi_form_dc_.reset();
-  gdi_form_.reset();
-  gdi_form_tried_ = false;
-  gdi_form_alpha_ = false;
+  // The picture before what it reads.
   image_.reset();
   data_.reset();
-  waiting_ = false;
-  width_ = 0;
-  height_ = 0;
+  pixels_ = {};
 }
 
-bool SmartBitmap::IsEmpty() const {
-  DecodeWaiting();
-  return !image_;
-}
+bool SmartBitmap::IsEmpty() const { return !image_; }
 
 bool SmartBitmap::HasAlpha() const {
   if (IsEmpty()) return false;
-  if (PrepareGdiForm()) return gdi_form_alpha_;
   Gdiplus::PixelFormat format = 0;
   return gp::GdipGetImagePixelFormat(image_.get(), &format) == Gdiplus::Ok && (format & PixelFormatAlpha) != 0;
 }
 
 int SmartBitmap::Width() const {
-  DecodeWaiting();
-  return width_;
+  UINT width = 0;
+  if (image_) gp::GdipGetImageWidth(image_.get(), &width);
+  return static_cast<int>(width);
 }
 
 int SmartBitmap::Height() const {
-  DecodeWaiting();
-  return height_;
+  UINT height = 0;
+  if (image_) gp::GdipGetImageHeight(image_.get(), &height);
+  return static_cast<int>(height);
 }
 
 void SmartBitmap::DrawInRect(const RECT& rect, HDC dc) {
@@ -217,16 +152,7 @@ void SmartBitmap::DrawInRect(const RECT& rect, HDC dc) {
 }
 
 void SmartBitmap::DrawSized(int x, int y, int width, int height, HDC dc) {
-  if (IsEmpty() || !dc) return;
-  if (width == width_ && height == height_ && PrepareGdiForm()) {
-    if (gdi_form_alpha_) {
-      const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-      GdiAlphaBlend(dc, x, y, width, height, gdi_form_dc_.get(), 0, 0, width, height, blend);
-    } else {
-      BitBlt(dc, x, y, width, height, gdi_form_dc_.get(), 0, 0, SRCCOPY);
-    }
-    return;
-  }
+  if (IsEmpty()) return;
   Graphics graphics(dc);
   if (graphics.get()) gp::GdipDrawImageRectI(graphics.get(), image_.get(), x, y, width, height);
 }
@@ -236,11 +162,49 @@ void SmartBitmap::DrawAt(int x, int y, HDC dc) {
   DrawSized(x, y, Width(), Height(), dc);
 }
 
+namespace {
+
+// The tiles of an opaque picture one column wide are that column stretched:
+// GDI's StretchBlt of a bitmap made for this call gives exactly their
+// pixels, where GDI+'s own stretch differs in its edge column and its tiling
+// texture costs a thousand times more under Wine (1.5 ms for the progress
+// bar's track, drawn on every paint). False when it could not draw.
+bool StretchOpaqueColumn(Gdiplus::GpBitmap* image, int height, int from, int until, int y, HDC dc) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = 1;
+  info.bmiHeader.biHeight = -height;  // top-down, as GDI+ lays out its rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  ScopedBitmap column(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  ScopedMemoryDc column_dc(CreateCompatibleDC(dc));
+  if (!column || !bits || !column_dc) return false;
+  Gdiplus::BitmapData data{};
+  const Gdiplus::GpRect all{0, 0, 1, height};
+  if (gp::GdipBitmapLockBits(image, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppRGB, &data) != Gdiplus::Ok)
+    return false;
+  for (int row = 0; row < height; ++row)
+    static_cast<std::uint32_t*>(bits)[row] =
+        *reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(data.Scan0) + data.Stride * row);
+  gp::GdipBitmapUnlockBits(image, &data);
+  GdiFlush();
+  const ScopedSelectObject selection(column_dc.get(), column.get());
+  return StretchBlt(dc, from, y, until - from, height, column_dc.get(), 0, 0, 1, height, SRCCOPY) != FALSE;
+}
+
+}  // namespace
+
 void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
-  if (IsEmpty() || from >= until) return;
+  if (IsEmpty() || from >= until || !dc) return;
   const int width = Width();
   const int height = Height();
   if (width <= 0 || height <= 0) return;
+  Gdiplus::PixelFormat format = 0;
+  gp::GdipGetImagePixelFormat(image_.get(), &format);
+  const bool opaque = format == PixelFormat32bppRGB || format == PixelFormat24bppRGB;
+  if (width == 1 && opaque && StretchOpaqueColumn(image_.get(), height, from, until, y, dc)) return;
   Graphics graphics(dc);
   if (!graphics.get()) return;
   // One fill with the picture as a tiling texture whose first tile starts at
@@ -258,11 +222,6 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
 
 void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
   if (IsEmpty()) return;
-  if (percent == 0 && PrepareGdiForm()) {
-    // Opaque: the same pixels as DrawAt, without GDI+'s colour matrix.
-    DrawAt(x, y, dc);
-    return;
-  }
   Graphics graphics(dc);
   if (!graphics.get()) return;
   Gdiplus::ColorMatrix matrix{};

@@ -1,19 +1,19 @@
 #pragma once
-// SmartBitmap: one PNG picture decoded with GDI+ and drawn with its alpha
-// channel. Each holder starts GDI+ for itself and shuts it down again (GDI+
-// counts nested start-ups), so holders can live anywhere. The picture is
-// decoded once: when loaded, or, for the deferred loads, when it is first
-// needed (drawn or measured). Drawing a picture at its own size goes through
-// a device-independent bitmap made once from the decoded picture (with its
-// alpha pre-multiplied) and AlphaBlend or BitBlt, which is how GDI+ itself
-// puts such a picture onto a device context; faded, stretched and tiled
-// drawing goes through GDI+.
+// SmartBitmap: one PNG picture, decoded when it is loaded and drawn with its
+// alpha channel through GDI+. Each holder starts GDI+ for itself and shuts it
+// down again (GDI+ counts nested start-ups), so holders can live anywhere.
+// The picture is decoded once, by the installer's own decoder
+// (png_decoder.h) straight into the 32-bit pixels GDI+ draws from, which the
+// GDI+ bitmap then reads; a PNG in a form that decoder leaves to the
+// platform is decoded by GDI+ from a stream over a copy of its bytes. Every
+// draw call makes its own GDI+ graphics object and nothing else is kept
+// between draws.
 #include <windows.h>
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
+#include <vector>
 
-#include "platform/win/gdi_handles_win.h"
 #include "platform/win/gdiplus_handles_win.h"
 
 namespace zantu {
@@ -46,7 +46,8 @@ class SmartBitmap {
   // opaque, 100 draws nothing visible.
   virtual void DrawFaded(int x, int y, HDC dc, int percent);
   // DrawAt at x = from, from + Width(), ... while x < until: the tiles of a
-  // repeated column, drawn with one fill instead of one call per tile.
+  // repeated column, drawn in one call instead of one per tile (for an
+  // opaque picture one column wide, by GDI's stretch of that column).
   void DrawRepeated(int from, int until, int y, HDC dc);
   virtual void StartGdiplus();
   virtual void StopGdiplus();
@@ -56,56 +57,30 @@ class SmartBitmap {
   // leaves the holder exactly as it was; otherwise LoadFromMemory's result.
   [[nodiscard]] bool LoadFromResource(HMODULE module, int identifier);
 
-  // Like LoadFromResource, but the bytes are only copied now and decoded
-  // when the picture is first needed. A missing, empty or unlockable resource
-  // returns false and leaves the holder exactly as it was; otherwise the
-  // previous picture is released and true returned, and bytes that do not
-  // decode leave the holder empty when they are first needed: the same
-  // pictures as LoadFromResource, later.
-  bool LoadFromResourceWhenNeeded(HMODULE module, int identifier);
-
-  // Decodes a copy of the bytes (the caller may free them at once). The
-  // previous picture is released first, so a failure leaves the holder empty.
+  // Decodes the bytes (the caller may free them at once). The previous
+  // picture is released first, so a failure leaves the holder empty.
   [[nodiscard]] bool LoadFromMemory(const void* bytes, std::size_t size);
 
-  // These decode bytes still waiting.
   bool IsEmpty() const;
   // True when the picture has an alpha channel: drawn, it blends with what
   // lies under it, so drawing it over itself changes the look.
   bool HasAlpha() const;
-  // The picture's size; 0 when empty.
+  // The picture's size, asked of the picture; 0 when empty.
   int Width() const;
   int Height() const;
 
  private:
-  // Copies the bytes into a new locked block, releasing the previous picture.
-  bool StoreCopy(const void* bytes, std::size_t size);
-  // Decodes the stored bytes if they wait; a failure empties the holder.
-  void DecodeWaiting() const;
-  // The picture as a device-independent bitmap for GDI, made on first use;
-  // false when its pixel format has no such form.
-  bool PrepareGdiForm() const;
+  // The platform's decoder, for the forms ours leaves to it.
+  bool DecodeWithGdiplus(const void* bytes, std::size_t size);
   void Release();
 
   ULONG_PTR token_ = 0;
-  // The PNG bytes and the picture decoded from them (the bytes stay locked
-  // for as long as the picture reads from its stream); mutable because a
-  // deferred load decodes when the picture is first asked for. Declared in
-  // this order so the picture goes before its bytes.
-  mutable ScopedLockedGlobal data_;
-  mutable ScopedGpBitmap image_;
-  mutable bool waiting_ = false;  // data_ holds bytes not decoded yet
-  mutable int width_ = 0;
-  mutable int height_ = 0;
-  // The GDI form: 32 bits per pixel, top-down, pre-multiplied when the
-  // picture has alpha, held selected in a memory context for as long as it
-  // exists (making one per draw costs more under Wine than the draw). The
-  // selection goes first, then the context, then the bitmap.
-  mutable ScopedBitmap gdi_form_;
-  mutable ScopedMemoryDc gdi_form_dc_;
-  mutable std::optional<ScopedSelectObject> gdi_form_selection_;
-  mutable bool gdi_form_tried_ = false;
-  mutable bool gdi_form_alpha_ = false;
+  // The decoded pixels the picture reads (our decoder), or the locked copy
+  // of the PNG bytes its stream reads (GDI+'s); declared before the picture
+  // so the picture goes first.
+  std::vector<std::uint32_t> pixels_;
+  ScopedLockedGlobal data_;
+  ScopedGpBitmap image_;
 };
 
 }  // namespace zantu

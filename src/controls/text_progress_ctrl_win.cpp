@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 
 #include "controls/geometry_win.h"
@@ -34,7 +33,7 @@ void FillWhite(HDC dc, const Rect& r) {
 }
 
 // Loads a skin picture; a missing one is skipped.
-void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResourceWhenNeeded(nullptr, identifier); }
+void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResource(nullptr, identifier); }
 
 }  // namespace
 
@@ -135,29 +134,10 @@ CTextProgressCtrl::Look CTextProgressCtrl::CurrentLook(const ProgressLayout& lay
   return {true, layout.filled.right, ProgressText(text_, state_.show_percent != 0, layout.fraction)};
 }
 
-bool CTextProgressCtrl::StripsFit(const Rect& client) const {
-  return strip_width_ == client.right && strip_height_ == client.bottom && strip_width_ > 0;
-}
-
 void CTextProgressCtrl::DrawTrack(HDC dc, const Rect& r) {
   left_end_.DrawAt(0, 0, dc);
   track_.DrawRepeated(r.left + kProgressEndWidth, r.right - kProgressEndWidth, 0, dc);
   right_end_.DrawAt(r.right - kProgressEndWidth, 0, dc);
-}
-
-void CTextProgressCtrl::ComposeStrips(HDC background, const Rect& r) {
-  strip_width_ = 0;
-  strip_height_ = 0;
-  HDC empty = empty_strip_.Prepare(background, r.right, r.bottom);
-  HDC full = full_strip_.Prepare(background, r.right, r.bottom);
-  if (!empty || !full) return;
-  FillWhite(empty, r);
-  DrawTrack(empty, r);
-  BitBlt(full, 0, 0, r.right, r.bottom, background, 0, 0, SRCCOPY);
-  DrawTrack(full, r);
-  fill_.DrawRepeated(r.left + kProgressEndWidth, r.right, kProgressFillTop, full);
-  strip_width_ = r.right;
-  strip_height_ = r.bottom;
 }
 
 void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
@@ -177,28 +157,20 @@ void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
       state_.text_colour == kDefaultColour ? GetSysColor(COLOR_WINDOWTEXT) : state_.text_colour;
   const COLORREF text_over_bar_colour =
       state_.text_over_bar_colour == kDefaultColour ? GetSysColor(COLOR_WINDOW) : state_.text_over_bar_colour;
-  CMemDC memory(paint_dc, &client, &surface_);
+  CMemDC memory(paint_dc, &client);
   HDC dc = memory.dc();
 
   HFONT font = font_;
   if (!font) font = reinterpret_cast<HFONT>(SendMessageW(GetParent(hwnd()), WM_GETFONT, 0, 0));
   ScopedSelectObject selected_font(dc, font);
 
-  const bool strips = !state_.marquee && r.left == 0 && r.top == 0 && track_.Width() == 1 && fill_.Width() == 1;
-  if (strips && !StripsFit(r)) ComposeStrips(dc, r);  // the memory context holds only the background yet
-  if (strips && StripsFit(r)) {
-    const int edge = std::clamp(layout.filled.right, 0, r.right);
-    BitBlt(dc, 0, 0, edge, r.bottom, full_strip_.Prepare(dc, r.right, r.bottom), 0, 0, SRCCOPY);
-    BitBlt(dc, edge, 0, r.right - edge, r.bottom, empty_strip_.Prepare(dc, r.right, r.bottom), edge, 0, SRCCOPY);
+  FillWhite(dc, layout.rest);
+  if (state_.marquee) FillWhite(dc, layout.before);
+  DrawTrack(dc, r);
+  if (state_.marquee) {
+    marquee_.DrawAt(g_marquee_block.x, kProgressFillTop, dc);
   } else {
-    FillWhite(dc, layout.rest);
-    if (state_.marquee) FillWhite(dc, layout.before);
-    DrawTrack(dc, r);
-    if (state_.marquee) {
-      marquee_.DrawAt(g_marquee_block.x, kProgressFillTop, dc);
-    } else {
-      fill_.DrawRepeated(layout.filled.left + kProgressEndWidth, layout.filled.right, kProgressFillTop, dc);
-    }
+    fill_.DrawRepeated(layout.filled.left + kProgressEndWidth, layout.filled.right, kProgressFillTop, dc);
   }
 
   const std::u16string& text = look.text;

@@ -52,13 +52,6 @@ class CTextProgressCtrl : public SubclassedWindow {
   void Paint(HDC dc, bool on_screen);
   // The immediate, synchronous repaint of the table's messages.
   void RepaintNow();
-  // The track without the fill (over white) and with the fill over its whole
-  // length, composed once per size: a paint copies the columns left of the
-  // fill's edge from the one and the rest from the other. Only when the
-  // repeated pictures are one column wide, so that each column's pixels
-  // depend on nothing but its place and its side of the edge.
-  bool StripsFit(const Rect& client) const;
-  void ComposeStrips(HDC background, const Rect& client);
   void DrawTrack(HDC dc, const Rect& client);
   void OnMarqueeTimer();
 
@@ -69,11 +62,6 @@ class CTextProgressCtrl : public SubclassedWindow {
   HFONT font_ = nullptr;
   Look painted_;  // the look of the last paint on the screen
   bool painted_valid_ = false;
-  OffscreenSurface surface_;  // the off-screen picture of each paint
-  OffscreenSurface empty_strip_;
-  OffscreenSurface full_strip_;
-  int strip_width_ = 0;  // the size the strips were composed for; 0: none
-  int strip_height_ = 0;
 
   ProgressState state_;
   SmartBitmap track_;

@@ -90,11 +90,7 @@ void CMainDlg::AttachAccessibleNames() {
   for (PngButton& button : language_buttons_) accessible_->Attach(button);
   for (CLabel& label : labels_) accessible_->Attach(label);
   for (FocusCueCheckBox& box : check_boxes_) accessible_->Attach(box);
-}
-
-void CMainDlg::AttachLaterPagesAccessibleNames() {
-  // A subclass of their own each, which costs calls to the window manager:
-  // not before the first page, which shows none of them.
+  // The few plain controls get a subclass of their own each.
   for (const int id : kPlainAccessibleControls) (void)accessible_->Attach(GetDlgItem(hwnd(), id));
   (void)accessible_->Attach(licence_.hwnd());
 }

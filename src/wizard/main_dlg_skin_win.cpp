@@ -3,6 +3,7 @@
 // the settings of its skinned labels and buttons.
 #include <iterator>
 
+#include "controls/mem_dc_win.h"
 #include "platform/win/gdi_handles_win.h"
 #include "res/resource.h"
 #include "wizard/language_choice.h"
@@ -53,9 +54,7 @@ void ApplyButtonText(PngButton& button, ButtonText text) {
 }  // namespace
 
 void CMainDlg::LoadImages() {
-  background_.Forget();
-  for (const DialogImageSpec& spec : kDialogImages)
-    (void)Image(spec.image).LoadFromResourceWhenNeeded(nullptr, spec.png_id);
+  for (const DialogImageSpec& spec : kDialogImages) (void)Image(spec.image).LoadFromResource(nullptr, spec.png_id);
 }
 
 void CMainDlg::ApplyControlSettings() {
@@ -98,20 +97,19 @@ void CMainDlg::GiveCloseBoxImages() {
 void CMainDlg::PaintBackground(HDC dc) {
   RECT client{};
   GetClientRect(hwnd(), &client);
-  // Composed off screen once per page (and again after a language switch
-  // changes the headings), then copied to the screen in one step.
-  background_.Draw(dc, page_, client.right - client.left, client.bottom - client.top, [this](HDC memory) {
-    const BackgroundLayout layout = BackgroundFor(page_);
-    for (const ImagePlacement& placement : layout.Images())
-      Image(placement.image).DrawAt(placement.x, placement.y, memory);
-    if (layout.Lines().empty()) return;
-    ScopedPen pen(CreatePen(PS_SOLID, 1, kPanelLineColour));
-    ScopedSelectObject selection(memory, pen.get());
-    for (const HorizontalLine& line : layout.Lines()) {
-      MoveToEx(memory, line.from_x, line.y, nullptr);
-      LineTo(memory, line.to_x, line.y);
-    }
-  });
+  // Composed off screen, then copied to the screen in one step when the
+  // context goes.
+  CMeemDC memory(client, dc);
+  const BackgroundLayout layout = BackgroundFor(page_);
+  for (const ImagePlacement& placement : layout.Images())
+    Image(placement.image).DrawAt(placement.x, placement.y, memory.dc());
+  if (layout.Lines().empty()) return;
+  ScopedPen pen(CreatePen(PS_SOLID, 1, kPanelLineColour));
+  ScopedSelectObject selection(memory.dc(), pen.get());
+  for (const HorizontalLine& line : layout.Lines()) {
+    MoveToEx(memory.dc(), line.from_x, line.y, nullptr);
+    LineTo(memory.dc(), line.to_x, line.y);
+  }
 }
 
 bool CMainDlg::PaintMinimised() {

@@ -42,7 +42,6 @@ constexpr char16_t kCloseBoxQuestion[] = u"Do you want to exit?";
 constexpr char16_t kDefaultCountry[] = u"US";
 constexpr UINT kQuestionBox = MB_YESNO | MB_ICONQUESTION;
 constexpr WPARAM kSystemCommandMask = 0xFFF0;
-constexpr UINT_PTR kCountryListTimer = 1;
 
 // The licence box's place on the licence and folder page, client pixels.
 constexpr RECT kLicenceRect = {73, 227, 420, 377};
@@ -85,12 +84,6 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
       return Answer(0);
     case WM_WIZARD_NEXT_BANNER:
       banner_.ShowNextBoardItem();
-      return Answer(0);
-    case WM_TIMER:
-      if (wparam != kCountryListTimer) return std::nullopt;
-      KillTimer(hwnd(), kCountryListTimer);
-      AddCountryItems(country_);
-      AttachLaterPagesAccessibleNames();
       return Answer(0);
     case WM_WIZARD_INSTALL_ENDED:
       OfferWaysOut(true);
@@ -137,11 +130,12 @@ std::optional<INT_PTR> CMainDlg::HandleMessage(UINT message, WPARAM wparam, LPAR
 BOOL CMainDlg::OnInitDialog() {
   StartupMark("dialog created");
   BindControls();
+  StartupMark("controls bound");
   distribution_.package_address = settings::kDefaultDownloadAddress;
   (void)licence_.Create(hwnd(), IDC_LICENCE, kLicenceRect);
   ReadKeyboardMode(false);
   AttachAccessibleNames();
-  StartupMark("controls bound, licence box made");
+  StartupMark("licence box made, keyboard mode read, screen-reader names attached");
 
   SetWindowTextW(hwnd(), Wide(kWindowTitle));
   SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -155,18 +149,20 @@ BOOL CMainDlg::OnInitDialog() {
   StartupMark("distribution block read and applied");
 
   LoadImages();
+  StartupMark("background and page images loaded");
   Apply_Language(ELanguage_None);
-  StartupMark("images and texts loaded, licence streamed");
+  StartupMark("licence streamed, texts set");
   ProposeDefaultFolder();
+  StartupMark("folder proposed");
   ShowPage(FirstPage(DetectInstalledProduct(registry_)));
-  StartupMark("folder proposed, first page chosen");
+  StartupMark("earlier installation looked for, first page chosen");
   ApplyControlSettings();
   StartupMark("fonts, label styles and button images set");
   language_manager_->Save_Language(language_manager_->Get_Current_Language());
-  // No page shows the country list: it is filled once the first page has
-  // been painted (a timer comes after the paint), not before.
-  SetTimer(hwnd(), kCountryListTimer, 0, nullptr);
+  AddCountryItems(country_);
+  StartupMark("language stored, country list filled");
   SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  StartupMark("made topmost");
   GiveCloseBoxImages();
   CheckAllOptions();
   // Apartment-threaded COM for the shell's folder browser and links, until
@@ -532,11 +528,10 @@ void CMainDlg::PullDialogData() {
 void CMainDlg::Apply_Language(int language) { ApplyLanguage(language, *this); }
 
 void CMainDlg::LoadHeadingImages(const HeadingImages& images) {
-  background_.Forget();
-  (void)Image(DialogImage::kHeadingDownload).LoadFromResourceWhenNeeded(nullptr, images.download);
-  (void)Image(DialogImage::kHeadingInstallation).LoadFromResourceWhenNeeded(nullptr, images.installation);
-  (void)Image(DialogImage::kHeadingFolder).LoadFromResourceWhenNeeded(nullptr, images.licence_folder);
-  (void)Image(DialogImage::kHeadingContact).LoadFromResourceWhenNeeded(nullptr, images.contact);
+  (void)Image(DialogImage::kHeadingDownload).LoadFromResource(nullptr, images.download);
+  (void)Image(DialogImage::kHeadingInstallation).LoadFromResource(nullptr, images.installation);
+  (void)Image(DialogImage::kHeadingFolder).LoadFromResource(nullptr, images.licence_folder);
+  (void)Image(DialogImage::kHeadingContact).LoadFromResource(nullptr, images.contact);
 }
 
 bool CMainDlg::LoadLicence(int rtf_resource) {

@@ -20,7 +20,6 @@
 
 #include "config/distribution_block.h"
 #include "controls/banner_board_win.h"
-#include "controls/composed_picture_win.h"
 #include "controls/focus_cue_check_box_win.h"
 #include "controls/icon_combo_box_win.h"
 #include "controls/label_win.h"
@@ -121,10 +120,9 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   void KeepFocusOnThePage();
   bool MayPlaceFocus() const;
   // The controls that answer a screen reader: those our control objects
-  // subclass at initialisation (no cost), the plain template controls of the
-  // later pages once the first page has been painted.
+  // subclass answer through that subclass; the few plain template controls
+  // get one of their own.
   void AttachAccessibleNames();
-  void AttachLaterPagesAccessibleNames();
 
   // The input pages.
   void OnAcceptClicked();
@@ -200,8 +198,6 @@ class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageAppl
   CIconComboBox country_;
   std::array<FocusCueCheckBox, 5> check_boxes_;  // in kCueBoxes order
   std::array<SmartBitmap, kDialogImageCount> images_;
-  // The page's background as last composed from images_, keyed by page.
-  ComposedPicture background_;
   // What a screen reader reads of the controls. Last, so it goes first and
   // lets go of the controls above.
   std::optional<AccessibleWindows> accessible_;

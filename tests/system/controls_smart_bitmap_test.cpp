@@ -1,10 +1,20 @@
 // SmartBitmap's loading rules and drawing, and the two off-screen contexts,
 // checked by their pixels.
+#include <shlwapi.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/mem_dc_win.h"
 #include "controls/smart_bitmap_win.h"
 #include "controls_fixture.h"
+#include "platform/inflate.h"
+#include "platform/win/resource_bytes_win.h"
+#include "support/paths.h"
 
 namespace zantu::controls_test {
 namespace {
@@ -96,6 +106,31 @@ TEST(SmartBitmap, DrawRepeatedEqualsADrawAtPerTile) {
   EXPECT_EQ(tiled.Pixel(31, 2), kBackground);
 }
 
+// The progress bar's track and fill: opaque pictures one column wide, among
+// them the installer's own.
+TEST(SmartBitmap, DrawRepeatedOfAnOpaqueColumnEqualsADrawAtPerColumn) {
+  std::vector<std::string> columns = {MakePng(1, 21, [](int, int y) { return Argb(255, 9 * y, 200 - 3 * y, 5 * y); })};
+  HMODULE installer = LoadLibraryExW(systest::InstallerPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(installer, nullptr);
+  for (const int id : {1249, 1250}) {
+    const auto bytes = ResourceBytes(installer, id, L"PNG");
+    ASSERT_TRUE(bytes) << id;
+    columns.emplace_back(bytes->begin(), bytes->end());
+  }
+  FreeLibrary(installer);
+  for (const std::string& png : columns) {
+    SmartBitmap picture;
+    ASSERT_TRUE(picture.LoadFromMemory(png.data(), png.size()));
+    Canvas stretched(600, 30, kBackground);
+    Canvas one_by_one(600, 30, kBackground);
+    picture.DrawRepeated(4, 564, 2, stretched.dc());
+    for (int x = 4; x < 564; ++x) picture.DrawAt(x, 2, one_by_one.dc());
+    EXPECT_EQ(stretched.Pixels(), one_by_one.Pixels());
+    EXPECT_NE(stretched.Pixel(563, 2), kBackground);
+    EXPECT_EQ(stretched.Pixel(564, 2), kBackground);
+  }
+}
+
 TEST(SmartBitmap, MissingResourceKeepsThePictureAndCorruptBytesEmptyTheHolder) {
   const PngModule module({{300, TestPng()}});
   ASSERT_TRUE(module.get());
@@ -118,33 +153,129 @@ TEST(SmartBitmap, MissingResourceKeepsThePictureAndCorruptBytesEmptyTheHolder) {
   EXPECT_EQ(empty.Pixel(0, 0), kBackground);
 }
 
-// Decoding when first needed gives what decoding at once gives: a missing
-// resource keeps the picture, corrupt bytes empty the holder (when it is
-// first drawn or measured), good bytes draw the same pixels.
-TEST(SmartBitmap, DecodingWhenFirstNeededFollowsTheSameRules) {
-  const std::string corrupt = "\x89PNG\r\n\x1a\n this is not a picture";
-  const PngModule module({{300, TestPng()}, {303, corrupt}});
-  ASSERT_TRUE(module.get());
-  SmartBitmap at_once;
-  ASSERT_TRUE(at_once.LoadFromResource(module.get(), 300));
-  SmartBitmap later;
-  ASSERT_TRUE(later.LoadFromResourceWhenNeeded(module.get(), 300));
-  EXPECT_FALSE(later.LoadFromResourceWhenNeeded(module.get(), 301));
-  Canvas expected(8, 6, kBackground);
-  Canvas kept(8, 6, kBackground);
-  at_once.DrawAt(0, 0, expected.dc());
-  later.DrawAt(0, 0, kept.dc());
-  EXPECT_EQ(kept.Pixels(), expected.Pixels());
-  EXPECT_EQ(later.Width(), 8);
+// GDI+'s own decoding of the bytes, as the holder did it before it had a
+// decoder of its own: the reference the holder's pixels are held to.
+class GdiplusPicture {
+ public:
+  explicit GdiplusPicture(const std::string& png) {
+    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(png.data()), static_cast<UINT>(png.size()));
+    if (!stream) return;
+    gp::GdipCreateBitmapFromStream(stream, &bitmap_);
+    stream->Release();
+  }
+  ~GdiplusPicture() {
+    if (bitmap_) gp::GdipDisposeImage(bitmap_);
+  }
+  GdiplusPicture(const GdiplusPicture&) = delete;
+  GdiplusPicture& operator=(const GdiplusPicture&) = delete;
 
-  EXPECT_TRUE(later.LoadFromResourceWhenNeeded(module.get(), 303));  // found; decoded when needed
-  Canvas empty(8, 6, kBackground);
-  later.DrawAt(0, 0, empty.dc());
-  later.DrawFaded(0, 0, empty.dc(), 0);
-  EXPECT_TRUE(later.IsEmpty());
-  EXPECT_EQ(later.Width(), 0);
-  const Canvas untouched(8, 6, kBackground);
-  EXPECT_EQ(empty.Pixels(), untouched.Pixels());
+  Gdiplus::GpBitmap* get() const { return bitmap_; }
+  // Drawn as SmartBitmap draws: a graphics object for the call, the whole
+  // picture at its own size, with the fade's colour matrix when percent > 0.
+  void Draw(HDC dc, int x, int y, int percent) const {
+    UINT width = 0, height = 0;
+    gp::GdipGetImageWidth(bitmap_, &width);
+    gp::GdipGetImageHeight(bitmap_, &height);
+    Gdiplus::GpGraphics* graphics = nullptr;
+    gp::GdipCreateFromHDC(dc, &graphics);
+    if (percent < 0) {
+      gp::GdipDrawImageRectI(graphics, bitmap_, x, y, static_cast<INT>(width), static_cast<INT>(height));
+    } else {
+      Gdiplus::ColorMatrix matrix{};
+      for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1.0f;
+      matrix.m[3][3] = (100.0f - static_cast<float>(percent)) / 100.0f;
+      Gdiplus::GpImageAttributes* attributes = nullptr;
+      gp::GdipCreateImageAttributes(&attributes);
+      gp::GdipSetImageAttributesColorMatrix(attributes, Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
+                                            Gdiplus::ColorMatrixFlagsDefault);
+      gp::GdipSetCompositingQuality(graphics, Gdiplus::CompositingQualityHighSpeed);
+      gp::GdipDrawImageRectRectI(graphics, bitmap_, x, y, static_cast<INT>(width), static_cast<INT>(height), 0, 0,
+                                 static_cast<INT>(width), static_cast<INT>(height), Gdiplus::UnitPixel, attributes,
+                                 nullptr, nullptr);
+      gp::GdipDisposeImageAttributes(attributes);
+    }
+    gp::GdipDeleteGraphics(graphics);
+  }
+
+ private:
+  Gdiplus::GpBitmap* bitmap_ = nullptr;
+};
+
+BOOL CALLBACK AddPngName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR list) {
+  if (IS_INTRESOURCE(name)) reinterpret_cast<std::vector<int>*>(list)->push_back(static_cast<int>(LOWORD(name)));
+  return TRUE;
+}
+
+// The holder draws what GDI+'s own decoding of the same bytes draws, at its
+// own size and at every opacity the banners fade through, over a background
+// that shows any difference in colour or alpha: for every picture of the
+// installer, and for one with every colour value at every alpha value.
+TEST(SmartBitmap, DrawsThePixelsOfGdiplusOwnDecoding) {
+  std::vector<std::pair<std::string, std::string>> pictures;  // name, bytes
+  pictures.emplace_back("every value at every alpha",
+                        MakePng(256, 256, [](int x, int y) { return Argb(y, x, 255 - x, (x * 7 + y) & 0xFF); }));
+  HMODULE installer = LoadLibraryExW(systest::InstallerPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(installer, nullptr);
+  std::vector<int> ids;
+  EnumResourceNamesW(installer, L"PNG", &AddPngName, reinterpret_cast<LONG_PTR>(&ids));
+  ASSERT_GE(ids.size(), 252u);
+  for (const int id : ids) {
+    const auto bytes = ResourceBytes(installer, id, L"PNG");
+    ASSERT_TRUE(bytes) << id;
+    pictures.emplace_back("PNG " + std::to_string(id), std::string(bytes->begin(), bytes->end()));
+  }
+  FreeLibrary(installer);
+
+  GdiplusSession session;
+  for (const auto& [name, png] : pictures) {
+    SmartBitmap ours;
+    ASSERT_TRUE(ours.LoadFromMemory(png.data(), png.size())) << name;
+    const GdiplusPicture reference(png);
+    ASSERT_NE(reference.get(), nullptr) << name;
+    const int width = ours.Width();
+    const int height = ours.Height();
+    for (const int percent : {-1, 0, 10, 20, 30, 40, 50, 100}) {
+      Canvas mine(width + 2, height + 2, RGB(23, 140, 201));
+      Canvas theirs(width + 2, height + 2, RGB(23, 140, 201));
+      if (percent < 0) {
+        ours.DrawAt(1, 1, mine.dc());
+      } else {
+        ours.DrawFaded(1, 1, mine.dc(), percent);
+      }
+      reference.Draw(theirs.dc(), 1, 1, percent);
+      ASSERT_EQ(mine.Pixels(), theirs.Pixels()) << name << (percent < 0 ? " drawn" : " faded ") << percent;
+    }
+  }
+}
+
+// A PNG in a form the holder's decoder leaves to GDI+ (grey, here) is still
+// decoded, by GDI+.
+TEST(SmartBitmap, OtherFormsAreDecodedByGdiplus) {
+  std::string rows;
+  for (int y = 0; y < 2; ++y) rows += std::string{'\0', static_cast<char>(40 + 100 * y), static_cast<char>(90)};
+  const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(rows.data()), rows.size());
+  auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+  };
+  auto chunk = [&be32](const std::string& type, const std::string& body) {
+    const std::string typed = type + body;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(typed.data()), typed.size());
+    return be32(static_cast<std::uint32_t>(body.size())) + typed + be32(Crc32(bytes));
+  };
+  const std::string stored =
+      std::string{'\x78', '\x01', '\x01', static_cast<char>(rows.size()), '\0', static_cast<char>(~rows.size()),
+                  '\xFF'} +
+      rows + be32(Adler32(raw));
+  const std::string grey = std::string("\x89PNG\r\n\x1a\n") +
+                           chunk("IHDR", be32(2) + be32(2) + std::string{8, 0, 0, 0, 0}) + chunk("IDAT", stored) +
+                           chunk("IEND", "");
+  SmartBitmap picture;
+  ASSERT_TRUE(picture.LoadFromMemory(grey.data(), grey.size()));
+  Canvas canvas(2, 2, kBackground);
+  picture.DrawAt(0, 0, canvas.dc());
+  EXPECT_EQ(canvas.Pixel(0, 0), RGB(40, 40, 40));
+  EXPECT_EQ(canvas.Pixel(1, 1), RGB(90, 90, 90));
 }
 
 TEST(SmartBitmap, NullModuleMeansTheResourceModule) {

@@ -9,6 +9,10 @@
 // loopback server, timed from the server's receipt of the request to the
 // licence page, and Back from there starts the next round.
 //
+// A third runs the real wizard with the package served from outside Wine
+// (bench/package_server.py), against the bare loop and the bare loop that
+// sends one PBM_SETPOS per block to a plain progress bar, in the same rounds.
+//
 // ZANTU_BENCH_MIB sets the package size (default 256). With ZANTU_BENCH_PORT_FILE
 // set, the server stays up after the measurements, its address written to that
 // file, until the file named by ZANTU_BENCH_DONE_FILE appears (at most 5 min).
@@ -23,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,9 +39,11 @@
 #include "engine/package_file_win.h"
 #include "res/resource.h"
 #include "support/clock.h"
+#include "support/dialog_driver.h"
 #include "support/installer_state.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
+#include "support/wait.h"
 #include "wizard_session.h"
 
 namespace zantu::systest {
@@ -333,6 +340,147 @@ TEST(DownloadBench, DISABLED_WizardDownloadPageAgainstBareWinInetLoop) {
   std::printf("wizard peak private bytes: %.1f MiB after 16 MiB, %.1f MiB after %.0f MiB\n",
               static_cast<double>(after_small.PeakPagefileUsage) / kMiB,
               static_cast<double>(after_big.PeakPagefileUsage) / kMiB, mib);
+}
+
+// A plain, visible top-level window holding a stock progress bar of the
+// wizard's bar's size, made and pumped on the thread that makes it: the
+// floor that one synchronous PBM_SETPOS per block sets.
+class PlainProgressWindow {
+ public:
+  PlainProgressWindow() {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&controls);
+    window_ = CreateWindowExW(0, L"STATIC", L"Plain progress", WS_POPUP | WS_VISIBLE, 0, 0, 800, 480, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    bar_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 114, 379, 568, 26, window_, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  }
+  ~PlainProgressWindow() { DestroyWindow(window_); }
+  PlainProgressWindow(const PlainProgressWindow&) = delete;
+  PlainProgressWindow& operator=(const PlainProgressWindow&) = delete;
+  HWND bar() const { return bar_; }
+
+ private:
+  HWND window_ = nullptr;
+  HWND bar_ = nullptr;
+};
+
+// Seconds from posting `click` to the wizard until its licence page shows
+// again after the download page (the licence page is left at once when
+// Back is the click); negative on time-out. Watched from outside without
+// sending the wizard a message.
+double WizardSecondsToLicencePage(HWND dialog, int click) {
+  constexpr double kLimitSeconds = 600;
+  const double start = Now();
+  ClickControl(dialog, click);
+  bool left = !ControlVisible(dialog, IDC_ACCEPT);
+  while (Now() - start < kLimitSeconds) {
+    const bool shown = ControlVisible(dialog, IDC_ACCEPT);
+    if (!shown) left = true;
+    if (left && shown) return Now() - start;
+    Sleep(1);
+  }
+  return -1;
+}
+
+// The package from a server outside Wine (bench/package_server.py, at
+// ZANTU_BENCH_NATIVE_ADDRESS, ZANTU_BENCH_NATIVE_MIB in size), as a user's
+// download comes from outside the machine. In each of ZANTU_BENCH_ROUNDS
+// rounds, in an order that turns, the real wizard downloads it on its
+// download page (from the click to the licence page), the bare loop does,
+// and the bare loop does while it sends one synchronous PBM_SETPOS per block
+// to a plain progress bar, as the wizard's design asks of the worker.
+TEST(DownloadBench, DISABLED_WizardAgainstTheFloorsFromANativeServer) {
+  const std::wstring address = Env(L"ZANTU_BENCH_NATIVE_ADDRESS");
+  ASSERT_FALSE(address.empty()) << "ZANTU_BENCH_NATIVE_ADDRESS names the native server's package";
+  const std::wstring mib_text = Env(L"ZANTU_BENCH_NATIVE_MIB");
+  const std::wstring rounds_text = Env(L"ZANTU_BENCH_ROUNDS");
+  const double mib = mib_text.empty() ? 1024 : std::stod(mib_text);
+  const int rounds = rounds_text.empty() ? 3 : std::stoi(rounds_text);
+  const auto size = static_cast<std::size_t>(mib * static_cast<double>(kMiB));
+  const std::wstring bare_path = BarePath();
+
+  ResetInstallerState();
+  const std::set<std::wstring> packages_before = wizard::PackageFiles();
+  // A wizard on its language page, stamped with the native server's address:
+  // this build's, or another build's (ZANTU_BENCH_OTHER_INSTALLER, main's
+  // say) to set beside it in the same rounds.
+  struct Wizard {
+    ChildProcess process;
+    HWND dialog = nullptr;
+    int click = IDC_LANG_ENGLISH;  // then Back from the licence page, for a new download
+    std::vector<double> seconds;
+  };
+  const auto open_wizard = [&](const std::wstring& installer, const wchar_t* name, Wizard& w) {
+    const std::wstring copy = wizard::StampedInstaller(MakeScratchDir(std::wstring(L"download_bench_") + name), name,
+                                                       L"DOWNLOAD_LINK=" + address, installer);
+    ASSERT_FALSE(copy.empty());
+    w.process = ChildProcess::Start(copy);
+    w.dialog = WaitForWizard(w.process.id());
+    ASSERT_NE(w.dialog, nullptr);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ControlVisible(w.dialog, IDC_LANG_ENGLISH) || ControlVisible(w.dialog, IDC_ALREADY_INSTALLED); }));
+    if (ControlVisible(w.dialog, IDC_ALREADY_INSTALLED)) ClickControl(w.dialog, IDC_NEXT);
+    ASSERT_TRUE(WaitUntil([&] { return ControlVisible(w.dialog, IDC_LANG_ENGLISH); })) << "no language page";
+  };
+  std::vector<Wizard> wizards(1);
+  open_wizard(InstallerPath(), L"this", wizards[0]);
+  if (const std::wstring other = Env(L"ZANTU_BENCH_OTHER_INSTALLER"); !other.empty()) {
+    wizards.emplace_back();
+    open_wizard(other, L"other", wizards[1]);
+  }
+
+  PlainProgressWindow plain;
+  std::vector<double> bare, bare_messages;
+  const auto run_bare = [&](std::vector<double>& times, HWND bar) {
+    std::size_t received = 0;
+    bool ok = false;
+    if (bar) SendMessageW(bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(size));
+    times.push_back(SecondsOnThread([&] { ok = BareWinInetLoop(address, bare_path, &received, bar); }));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(received, size);
+    DeleteFileW(bare_path.c_str());
+  };
+  const int sides = 2 + static_cast<int>(wizards.size());
+  for (int round = 0; round < rounds; ++round) {
+    for (int i = 0; i < sides; ++i) {
+      const int side = (round + i) % sides;
+      if (side == 0) {
+        run_bare(bare, nullptr);
+      } else if (side == 1) {
+        run_bare(bare_messages, plain.bar());
+      } else {
+        Wizard& w = wizards[static_cast<std::size_t>(side - 2)];
+        w.seconds.push_back(WizardSecondsToLicencePage(w.dialog, w.click));
+        ASSERT_GT(w.seconds.back(), 0) << "round " << round + 1 << ": the licence page did not come";
+        w.click = IDC_BACK;
+      }
+    }
+  }
+  for (Wizard& w : wizards) w.process.Kill();
+  for (const auto& file : wizard::NewFiles(packages_before)) DeleteFileW(file.c_str());
+  const std::vector<double>& in_wizard = wizards[0].seconds;
+
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double wizard_rate = mib / median(in_wizard);
+  const double bare_rate = mib / median(bare);
+  const double messages_rate = mib / median(bare_messages);
+  std::printf("package %.0f MiB from a native server, %d rounds, interleaved\n", mib, rounds);
+  for (int round = 0; round < rounds; ++round)
+    std::printf("round %d: wizard %.0f MiB/s, bare loop %.0f MiB/s, bare loop + PBM_SETPOS %.0f MiB/s\n", round + 1,
+                mib / in_wizard[round], mib / bare[round], mib / bare_messages[round]);
+  std::printf(
+      "headline: the wizard %.0f MiB/s is %.2f of the bare loop (%.0f MiB/s) and %.2f of the bare loop with one "
+      "synchronous PBM_SETPOS per block to a plain progress bar (%.0f MiB/s), medians\n",
+      wizard_rate, wizard_rate / bare_rate, bare_rate, wizard_rate / messages_rate, messages_rate);
+  if (wizards.size() > 1) {
+    const double other_rate = mib / median(wizards[1].seconds);
+    std::printf("the other installer: %.0f MiB/s, %.2f of the bare loop and %.2f of the bare loop with PBM_SETPOS\n",
+                other_rate, other_rate / bare_rate, other_rate / messages_rate);
+  }
 }
 
 }  // namespace

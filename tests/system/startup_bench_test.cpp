@@ -1,15 +1,19 @@
 // Time from process start to the painted first page of the wizard, against
-// two programs of ours started the same way in the same run: an empty dialog
-// (the platform's floor under Wine) and the same dialog after it has started
-// the platform parts the wizard starts (common controls, COM, GDI+, the
-// shell, a rich edit control). Also the start-up's steps as the installer
-// marks them, and the cost of decoding each of its pictures.
+// programs of ours started the same way in the same rounds: an empty dialog
+// (the platform's floor under Wine); the same dialog with the installer's
+// manifest after it has started the platform parts the wizard starts (Common
+// Controls 6.0, COM, GDI+, the shell, a rich edit control); and that program
+// showing the installer's own dialog template 102 with all its controls and
+// nothing else of the installer's (what the template alone costs).
+// Also the start-up's steps as the installer and that floor mark them, and
+// the cost of decoding each of the installer's pictures.
 // Disabled: bench/startup_compare.sh runs them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,21 +29,101 @@
 namespace zantu::systest {
 namespace {
 
-constexpr int kRounds = 15;
-constexpr int kBreakdownRounds = 9;
+constexpr int kDefaultRounds = 21;
+constexpr int kMaxRounds = 500;
 constexpr int kFirstFlag = 1049;
 constexpr int kLastFlag = 1241;
+constexpr wchar_t kFloorTitle[] = L"Minimal Dialog";
 
 double Now() { return SecondsNow(); }
 
-// Starts the program and returns the seconds until `shown` holds, polling
-// every millisecond; negative on time-out.
-template <typename Shown>
-double TimeToShow(const std::wstring& program, const std::wstring& arguments, Shown shown) {
+// ZANTU_BENCH_ROUNDS, when it is a number from 1 to kMaxRounds.
+int Rounds(int fallback) {
+  const char* text = std::getenv("ZANTU_BENCH_ROUNDS");
+  if (!text) return fallback;
+  const int rounds = std::atoi(text);
+  return rounds >= 1 && rounds <= kMaxRounds ? rounds : fallback;
+}
+
+struct WindowSearch {
+  DWORD process_id;
+  const wchar_t* title;
+  HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM search_address) {
+  auto* search = reinterpret_cast<WindowSearch*>(search_address);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->process_id || !IsWindowVisible(window)) return TRUE;
+  wchar_t title[64] = {};
+  InternalGetWindowText(window, title, static_cast<int>(std::size(title)));
+  if (std::wstring(title) != search->title) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// The process's visible top-level window of that title. Found without
+// sending the program a message (as reading its text with WM_GETTEXT would):
+// the probe must not make the measured program do work between its own.
+HWND FindShownWindow(DWORD process_id, const wchar_t* title) {
+  WindowSearch search{process_id, title, nullptr};
+  EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Shown and painted: nothing of the window awaits painting.
+bool Painted(HWND window) { return window && IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE); }
+
+// What a round watches for: the program's window, once found, and the test
+// that it shows what counts as its first page.
+class Probe {
+ public:
+  virtual ~Probe() = default;
+  bool Shown(DWORD process_id) {
+    if (!window_) window_ = FindShownWindow(process_id, Title());
+    return window_ && Painted(window_) && PageShown(window_);
+  }
+
+ protected:
+  virtual const wchar_t* Title() const = 0;
+  virtual bool PageShown(HWND) { return true; }
+
+ private:
+  HWND window_ = nullptr;
+};
+
+// The wizard's first page, painted: the language page, or the
+// already-installed page when an earlier installation is registered (as
+// after tools/demo.sh).
+const char* g_first_page = "none";
+class WizardProbe : public Probe {
+ protected:
+  const wchar_t* Title() const override { return kWizardTitle; }
+  bool PageShown(HWND dialog) override {
+    for (const auto& [id, page] : {std::pair{IDC_LANG_ENGLISH, "the language page"},
+                                   std::pair{IDC_ALREADY_INSTALLED, "the already-installed page"}}) {
+      if (ControlVisible(dialog, id) && Painted(GetDlgItem(dialog, id))) {
+        g_first_page = page;
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+class FloorProbe : public Probe {
+ protected:
+  const wchar_t* Title() const override { return kFloorTitle; }
+};
+
+// Starts the program and returns the seconds until its probe sees the first
+// page, polling every millisecond; negative on time-out.
+double TimeToShow(const std::wstring& program, const std::wstring& arguments, Probe& probe) {
   const double start = Now();
   ChildProcess child = ChildProcess::Start(program, arguments);
   while (Now() - start < 20) {
-    if (shown(child.id())) {
+    if (probe.Shown(child.id())) {
       const double elapsed = Now() - start;
       child.Kill();
       return elapsed;
@@ -49,74 +133,125 @@ double TimeToShow(const std::wstring& program, const std::wstring& arguments, Sh
   return -1;
 }
 
-double Median(std::vector<double> values) {
+double Quantile(std::vector<double> values, double q) {
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  const double at = q * static_cast<double>(values.size() - 1);
+  const auto low = static_cast<std::size_t>(at);
+  const std::size_t high = std::min(low + 1, values.size() - 1);
+  return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
-double Best(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
-// Shown and painted: nothing of the window awaits painting.
-bool Painted(HWND window) { return window && IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE); }
+void PrintSide(const char* name, const std::vector<double>& seconds) {
+  std::vector<double> ms;
+  for (const double s : seconds) ms.push_back(s * 1000);
 
-// The wizard's first page, painted: the language page, or the
-// already-installed page when an earlier installation is registered (as
-// after tools/demo.sh).
-const char* g_first_page = "none";
-bool WizardFirstPageShown(DWORD pid) {
-  HWND dialog = FindProcessWindow(pid, kWizardTitle);
-  if (!Painted(dialog)) return false;
-  if (ControlVisible(dialog, IDC_LANG_ENGLISH) && Painted(GetDlgItem(dialog, IDC_LANG_ENGLISH))) {
-    g_first_page = "the language page";
-    return true;
-  }
-  if (ControlVisible(dialog, IDC_ALREADY_INSTALLED) && Painted(GetDlgItem(dialog, IDC_ALREADY_INSTALLED))) {
-    g_first_page = "the already-installed page";
-    return true;
-  }
-  return false;
+  const double low = Quantile(ms, 0), high = Quantile(ms, 1), median = Median(ms);
+  std::printf(
+      "%-32s median %7.1f ms, spread %7.1f to %7.1f (quartiles %.1f to %.1f): %.1f ms wide, %.2f of its median\n", name,
+      median, low, high, Quantile(ms, 0.25), Quantile(ms, 0.75), high - low, (high - low) / median);
 }
 
-bool MinimalDialogShown(DWORD pid) { return Painted(FindProcessWindow(pid, L"Minimal Dialog")); }
+struct Side {
+  const char* name;
+  std::wstring program;
+  std::wstring arguments;
+  bool wizard;
+  std::vector<double> seconds;
+};
 
+// Each round starts the four programs one after the other, and the order
+// turns with the round, so a warming cache or a burst of load on the machine
+// favours none; each round's ratio compares starts made seconds apart.
 TEST(StartupBench, DISABLED_FirstPageAgainstTheFloors) {
-  std::vector<double> wizard, floor, platform;
-  for (int round = 0; round < kRounds; ++round) {
+  const int rounds = Rounds(kDefaultRounds);
+  std::vector<Side> sides = {
+      {"wizard first page", InstallerPath(), L"", true, {}},
+      {"dialog with the platform parts", FixturePath(L"platform_dialog.exe"), L"platform", false, {}},
+      {"empty dialog", FixturePath(L"minimal_dialog.exe"), L"", false, {}},
+      {"the wizard's template, bare",
+       FixturePath(L"platform_dialog.exe"),
+       L"platform template=" + InstallerPath(),
+       false,
+       {}},
+  };
+  // Another build of the installer to set beside this one in the same rounds
+  // (main's, say): ZANTU_BENCH_OTHER_INSTALLER names its file.
+  if (const char* other = std::getenv("ZANTU_BENCH_OTHER_INSTALLER"); other && *other)
+    sides.push_back({"the other installer", std::wstring(other, other + std::strlen(other)), L"", true, {}});
+  for (int round = 0; round < rounds; ++round) {
     ResetInstallerState();
-    auto run_wizard = [&] { wizard.push_back(TimeToShow(InstallerPath(), L"", WizardFirstPageShown)); };
-    auto run_floor = [&] { floor.push_back(TimeToShow(FixturePath(L"minimal_dialog.exe"), L"", MinimalDialogShown)); };
-    auto run_platform = [&] {
-      platform.push_back(TimeToShow(FixturePath(L"minimal_dialog.exe"), L"platform", MinimalDialogShown));
-    };
-    // Rotate which goes first so a warming cache favours none.
-    const std::function<void()> runs[] = {run_floor, run_platform, run_wizard};
-    for (int i = 0; i < 3; ++i) runs[(round + i) % 3]();
-    ASSERT_GT(wizard.back(), 0) << "neither the language page nor the already-installed page showed";
-    ASSERT_GT(floor.back(), 0) << "the empty dialog did not show";
-    ASSERT_GT(platform.back(), 0) << "the empty dialog with the platform parts did not show";
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+      Side& side = sides[(static_cast<std::size_t>(round) + i) % sides.size()];
+      WizardProbe wizard_probe;
+      FloorProbe floor_probe;
+      Probe& probe = side.wizard ? static_cast<Probe&>(wizard_probe) : floor_probe;
+      const double seconds = TimeToShow(side.program, side.arguments, probe);
+      ASSERT_GT(seconds, 0) << side.name << " did not show";
+      side.seconds.push_back(seconds);
+    }
   }
-  const double w = Median(wizard), f = Median(floor), p = Median(platform);
-  std::printf("rounds %d, the wizard's first page: %s\n", kRounds, g_first_page);
-  std::printf("median: wizard first page %.1f ms, empty dialog %.1f ms, with the platform parts %.1f ms\n", w * 1000,
-              f * 1000, p * 1000);
-  std::printf("median ratio: to the empty dialog %.2f, to the dialog with the platform parts %.2f\n", w / f, w / p);
-  std::printf("best: wizard %.1f ms, empty dialog %.1f ms, with the platform parts %.1f ms\n", Best(wizard) * 1000,
-              Best(floor) * 1000, Best(platform) * 1000);
+  const Side& wizard = sides[0];
+  const Side& platform = sides[1];
+  const Side& empty = sides[2];
+  const Side& bare = sides[3];
+  std::vector<double> to_platform, to_empty, to_bare;
+  for (int round = 0; round < rounds; ++round) {
+    to_platform.push_back(wizard.seconds[round] / platform.seconds[round]);
+    to_empty.push_back(wizard.seconds[round] / empty.seconds[round]);
+    to_bare.push_back(wizard.seconds[round] / bare.seconds[round]);
+  }
+  std::printf("rounds %d, interleaved; the wizard's first page: %s\n", rounds, g_first_page);
+  for (const Side& side : sides) PrintSide(side.name, side.seconds);
+  std::printf(
+      "median ratio of the rounds: to the dialog with the platform parts %.2f (quartiles %.2f to %.2f), "
+      "to the empty dialog %.2f, to the wizard's bare template %.2f\n",
+      Median(to_platform), Quantile(to_platform, 0.25), Quantile(to_platform, 0.75), Median(to_empty), Median(to_bare));
+  std::printf(
+      "ratio of the medians: to the dialog with the platform parts %.2f, to the empty dialog %.2f, "
+      "to the wizard's bare template %.2f\n",
+      Median(wizard.seconds) / Median(platform.seconds), Median(wizard.seconds) / Median(empty.seconds),
+      Median(wizard.seconds) / Median(bare.seconds));
+  std::printf("best: wizard %.1f ms, with the platform parts %.1f ms, empty dialog %.1f ms, bare template %.1f ms\n",
+              Quantile(wizard.seconds, 0) * 1000, Quantile(platform.seconds, 0) * 1000,
+              Quantile(empty.seconds, 0) * 1000, Quantile(bare.seconds, 0) * 1000);
+  for (const Side& side : sides) {
+    std::printf("rounds, %s, ms:", side.name);
+    for (const double seconds : side.seconds) std::printf(" %.0f", seconds * 1000);
+    std::printf("\n");
+  }
+  if (sides.size() > 4) {
+    std::vector<double> other_to_platform;
+    for (int round = 0; round < rounds; ++round)
+      other_to_platform.push_back(sides[4].seconds[round] / platform.seconds[round]);
+    std::printf("median ratio of the rounds: the other installer to the dialog with the platform parts %.2f\n",
+                Median(other_to_platform));
+  }
 }
 
-// Runs the wizard to its first page a few times between two marks of our
-// own, for a run with Wine's debug-string trace and time stamps: the script
-// reads the installer's marks between them (platform/win/startup_marks_win.h).
+// Runs the wizard and the floor with the platform parts to their first page
+// in turn, each start between two marks of our own, for a run with Wine's
+// debug-string trace and time stamps: the script reads the programs' own
+// marks between them (platform/win/startup_marks_win.h in the installer).
 TEST(StartupBench, DISABLED_MarkedStarts) {
-  for (int round = 0; round < kBreakdownRounds; ++round) {
+  const int rounds = Rounds(kDefaultRounds);
+  for (int round = 0; round < rounds; ++round) {
     ResetInstallerState();
-    OutputDebugStringA("ZantuSetup start-up: process start asked for\n");
-    const double seconds = TimeToShow(InstallerPath(), L"", [](DWORD pid) {
-      if (!WizardFirstPageShown(pid)) return false;
-      OutputDebugStringA("ZantuSetup start-up: first page seen\n");
-      return true;
-    });
-    ASSERT_GT(seconds, 0) << "neither the language page nor the already-installed page showed";
+    for (const bool wizard : {true, false}) {
+      const char* prefix = wizard ? "ZantuSetup" : "platform dialog";
+      char line[96];
+      std::snprintf(line, sizeof line, "%s start-up: process start asked for\n", prefix);
+      OutputDebugStringA(line);
+      WizardProbe wizard_probe;
+      FloorProbe floor_probe;
+      Probe& probe = wizard ? static_cast<Probe&>(wizard_probe) : floor_probe;
+      const double seconds =
+          TimeToShow(wizard ? InstallerPath() : FixturePath(L"platform_dialog.exe"), wizard ? L"" : L"platform", probe);
+      ASSERT_GT(seconds, 0) << prefix << " did not show";
+      std::snprintf(line, sizeof line, "%s start-up: first page seen\n", prefix);
+      OutputDebugStringA(line);
+    }
   }
 }
 
@@ -132,7 +267,12 @@ TEST(StartupBench, DISABLED_PictureDecodes) {
   std::vector<int> ids;
   EnumResourceNamesW(installer, L"PNG", &AddName, reinterpret_cast<LONG_PTR>(&ids));
   ASSERT_FALSE(ids.empty());
-  { SmartBitmap warm_up(ids.front()); }  // the decoder's own first start is not one picture's cost
+  {
+    // The first picture a process makes pays GDI+'s and the window system's
+    // own first start, which is not one picture's cost.
+    SmartBitmap warm_up;
+    (void)warm_up.LoadFromResource(installer, ids.back());
+  }
   std::vector<std::pair<double, int>> costs;
   double flags = 0, others = 0;
   int flag_count = 0;

@@ -150,12 +150,13 @@ class PackageServer {
   std::unique_ptr<LoopbackServer> server_;
 };
 
-// Makes a copy of the installer in `folder` with the distribution entries
-// (build mode of the installer itself); its path, or empty on failure.
-inline std::wstring StampedInstaller(const std::wstring& folder, const std::wstring& name,
-                                     const std::wstring& entries) {
+// Makes a copy of the installer (or of another build of it) in `folder` with
+// the distribution entries (build mode of that installer itself); its path,
+// or empty on failure.
+inline std::wstring StampedInstaller(const std::wstring& folder, const std::wstring& name, const std::wstring& entries,
+                                     const std::wstring& installer = InstallerPath()) {
   const std::wstring copy = folder + L"\\" + name + L".exe";
-  if (RunToEnd(InstallerPath(), L"-build \"" + copy + L"\" " + entries) != 0) return {};
+  if (RunToEnd(installer, L"-build \"" + copy + L"\" " + entries) != 0) return {};
   return FileExists(copy) ? copy : std::wstring();
 }
 

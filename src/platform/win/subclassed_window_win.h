@@ -1,10 +1,11 @@
 #pragma once
 // Our control objects over existing windows (the dialog template's
-// controls): the object subclasses the window with SetWindowSubclass
-// (comctl32 v6), receives its messages in HandleMessage and lets go of it when
-// the window is destroyed (WM_NCDESTROY) or the object is. An exception that
-// leaves HandleMessage is caught in the subclass procedure and ends the
-// process through std::terminate (the fatal report).
+// controls): the object subclasses the window (its window procedure, with the
+// link to the object in a table of the process), receives its messages in
+// HandleMessage and lets go of it when the window is destroyed (WM_NCDESTROY)
+// or the object is. An exception that leaves HandleMessage is caught in the
+// window procedure and ends the process through std::terminate (the fatal
+// report).
 //
 // Owner drawing. Windows sends WM_DRAWITEM (and WM_MEASUREITEM) to the
 // control's PARENT, not to the control. The parent's window or dialog
@@ -24,7 +25,8 @@ class SubclassedWindow {
   SubclassedWindow& operator=(const SubclassedWindow&) = delete;
 
   // Subclasses `window` and then calls PreSubclassWindow. False when the
-  // window is null, this object is already attached, or subclassing fails.
+  // window is null, this object is already attached, another object of this
+  // class is attached to the window, or subclassing fails.
   [[nodiscard]] bool Attach(HWND window);
   // Attach to the dialog's control with that identifier. A failure is also
   // traced with the identifier, since callers carry on without the control.
@@ -58,8 +60,7 @@ class SubclassedWindow {
   // Every message of the window. The default passes it on.
   virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
-  // The window's own processing of a message (the next procedure in the
-  // subclass chain).
+  // The window's own processing of a message (the procedure it had before).
   LRESULT DefaultProc(UINT message, WPARAM wparam, LPARAM lparam);
 
   // Paints with `paint(HDC)` for WM_PAINT (into the DC in wParam when one is
@@ -78,11 +79,13 @@ class SubclassedWindow {
   }
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                       DWORD_PTR ref);
+  struct Link;
+  static Link* LinkOf(HWND window);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
   HWND hwnd_ = nullptr;
   const AccessibleWindows* accessible_answers_ = nullptr;
+  Link* link_ = nullptr;  // owned by the window while attached
 };
 
 // For the parent's window procedure: if `message` is WM_DRAWITEM or
