@@ -234,7 +234,7 @@ class FinishTest : public ::testing::Test {
       ASSERT_TRUE(handlers_.back()->registered()) << Narrow(scheme);
     }
     proxy_.emplace(server_.port());
-    packages_before_ = PackageFiles();
+    packages_ = PackageSnapshot();
   }
 
   void TearDown() override {
@@ -245,7 +245,7 @@ class FinishTest : public ::testing::Test {
     SetEnvironmentVariableW(kPlantedMarkerVariable, nullptr);
     EXPECT_EQ(PlantedRecord(), "") << "a planted program or DLL ran";
     RemovePlants();
-    DeletePackageFiles(NewFiles(packages_before_));
+    packages_.DeleteAdded();
     CoUninitialize();
   }
 
@@ -446,7 +446,7 @@ class FinishTest : public ::testing::Test {
   std::wstring log_;
   std::wstring downloads_;  // the folder the wizard is started from
   std::wstring planted_marker_;
-  std::set<std::wstring> packages_before_;
+  PackageSnapshot packages_;
   ULONGLONG finish_tick_ = 0;
   ULONGLONG end_tick_ = 0;
   ChildProcess wizard_;

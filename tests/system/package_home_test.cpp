@@ -112,11 +112,11 @@ class PackageHomeTest : public ::testing::Test {
     ResetInstallerState();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_before_ = PackageFiles();
+    packages_ = PackageSnapshot();
   }
   void TearDown() override {
     wizard_.Kill();
-    DeletePackageFiles(NewFiles(packages_before_));
+    packages_.DeleteAdded();
   }
   HWND StartServed(PackageServer& server) {
     const std::wstring copy = StampedInstaller(scratch_, L"home", L"DOWNLOAD_LINK=" + server.Address());
@@ -128,7 +128,7 @@ class PackageHomeTest : public ::testing::Test {
 
   std::wstring scratch_;
   std::wstring caption_;
-  std::set<std::wstring> packages_before_;
+  PackageSnapshot packages_;
   ChildProcess wizard_;
 };
 
@@ -215,7 +215,7 @@ TEST_F(PackageHomeTest, ALinkPutInThePackagesPlaceOnPage3IsNeverWritten) {
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  const auto added = NewFiles(packages_before_);
+  const auto added = packages_.Added();
   ASSERT_EQ(added.size(), 1u);
   const std::wstring path = added.front();
   const std::wstring victim = scratch_ + L"\\victim.txt";
@@ -252,20 +252,15 @@ TEST_F(PackageHomeTest, ARefusedPackageIsNotLeftBehind) {
   ASSERT_TRUE(WaitUntil([&] { return ControlEnabled(dialog, IDC_CANCEL_BUTTON); })) << "Cancel stays disabled";
   ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{});
 }
 
-std::wstring TempFolder() {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  return temp;
-}
-
-// The names of the "ZANTU-*" folders in the temporary folder.
-std::set<std::wstring> PackageFolders() {
+// The names of the folders in the temporary folder that begin as a package
+// home's name does: the homes and what the attacker moved them to.
+std::set<std::wstring> FoldersNamedLikeHomes() {
   std::set<std::wstring> names;
   WIN32_FIND_DATAW found;
-  HANDLE find = FindFirstFileW((TempFolder() + L"ZANTU-*").c_str(), &found);
+  HANDLE find = FindFirstFileW((TemporaryFolder() + L"ZANTU-*").c_str(), &found);
   if (find == INVALID_HANDLE_VALUE) return names;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) names.insert(found.cFileName);
@@ -278,10 +273,10 @@ std::set<std::wstring> PackageFolders() {
 // when it was made go too, whatever the test left.
 class NewPackageFoldersRemoved {
  public:
-  NewPackageFoldersRemoved() : before_(PackageFolders()) {}
+  NewPackageFoldersRemoved() : before_(FoldersNamedLikeHomes()) {}
   ~NewPackageFoldersRemoved() {
-    for (const std::wstring& name : PackageFolders())
-      if (!before_.count(name)) DeleteFolder(TempFolder() + name);
+    for (const std::wstring& name : FoldersNamedLikeHomes())
+      if (!before_.count(name)) DeleteFolder(TemporaryFolder() + name);
   }
   NewPackageFoldersRemoved(const NewPackageFoldersRemoved&) = delete;
   NewPackageFoldersRemoved& operator=(const NewPackageFoldersRemoved&) = delete;
@@ -303,7 +298,7 @@ class CrowdedTemporaryFolder {
   CrowdedTemporaryFolder& operator=(const CrowdedTemporaryFolder&) = delete;
 
  private:
-  static std::wstring Name(int i) { return TempFolder() + L"zantu-crowd-" + std::to_wstring(i) + L".tmp"; }
+  static std::wstring Name(int i) { return TemporaryFolder() + L"zantu-crowd-" + std::to_wstring(i) + L".tmp"; }
   int count_;
 };
 
@@ -394,10 +389,10 @@ class LeftoverTest : public PackageHomeTest {
     return dialog;
   }
   // The one package file of the run, once it holds bytes.
-  std::wstring PackageOf(const std::set<std::wstring>& before) {
+  std::wstring PackageOf(const PackageSnapshot& before) {
     std::wstring package;
     WaitUntil([&] {
-      const auto added = NewFiles(before);
+      const auto added = before.Added();
       if (added.size() != 1 || FileSize(added.front()) == 0) return false;
       package = added.front();
       return true;
@@ -415,7 +410,7 @@ TEST_F(LeftoverTest, ARunKilledMidDownloadIsRemovedAtTheNextStart) {
   PackageServer server(std::string(600000, 'p'), /*held=*/true);
   ChildProcess killed;
   ASSERT_NE(StartDownloading(server, killed, L"killed"), nullptr);
-  const std::wstring package = PackageOf(packages_before_);
+  const std::wstring package = PackageOf(packages_);
   ASSERT_FALSE(package.empty()) << "no partial package";
   killed.Kill();
   ASSERT_TRUE(FileExists(package)) << "nothing left to remove";
@@ -429,7 +424,7 @@ TEST_F(LeftoverTest, ARunKilledMidDownloadIsRemovedAtTheNextStart) {
 // holds nothing but package files and marks, no package beside its mark, is
 // removed; one with anything else in it is left as it is.
 TEST_F(LeftoverTest, OnlyWhatARunLeavesIsRemoved) {
-  const std::wstring temp = TempFolder();
+  const std::wstring temp = TemporaryFolder();
   struct Planted {
     std::wstring folder;
     std::vector<std::wstring> files;
@@ -468,11 +463,11 @@ TEST_F(LeftoverTest, ACompletePackageAndAHeldFolderAreLeftAlone) {
   HWND dialog = StartDownloading(complete_server, complete, L"complete");
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  const std::wstring complete_package = PackageOf(packages_before_);
+  const std::wstring complete_package = PackageOf(packages_);
   ASSERT_FALSE(complete_package.empty());
   complete.Kill();  // after the download: a complete package stays, as after an installation
 
-  const std::set<std::wstring> with_complete = PackageFiles();
+  const PackageSnapshot with_complete;
   PackageServer held_server(std::string(600000, 'h'), /*held=*/true);
   ChildProcess downloading;
   HWND held_dialog = StartDownloading(held_server, downloading, L"downloading");

@@ -37,7 +37,7 @@ class WizardRun {
   ~WizardRun() {
     wizard_.Kill();
     DeleteTree(HKEY_LOCAL_MACHINE, UninstallPath());
-    wizard::DeletePackageFiles(wizard::NewFiles(packages_before_));
+    packages_.DeleteAdded();
   }
   WizardRun(const WizardRun&) = delete;
   WizardRun& operator=(const WizardRun&) = delete;
@@ -58,7 +58,7 @@ class WizardRun {
     const std::wstring path = wizard::StampedInstaller(scratch_, L"skin", L"DOWNLOAD_LINK=" + package_address);
     if (path.empty()) return nullptr;
     caption_ = wizard::BaseName(path);
-    packages_before_ = wizard::PackageFiles();
+    packages_ = PackageSnapshot();
     wizard_ = ChildProcess::Start(path);
     dialog_ = wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
     return dialog_;
@@ -74,7 +74,7 @@ class WizardRun {
 
   std::wstring scratch_;
   std::wstring caption_;
-  std::set<std::wstring> packages_before_;
+  PackageSnapshot packages_;
   ChildProcess wizard_;
   HWND dialog_ = nullptr;
 };

@@ -94,13 +94,13 @@ class WizardAccessibilityTest : public ::testing::Test {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
     ResetInstallerState();
     scratch_ = MakeScratchDir(L"accessibility");
-    packages_before_ = PackageFiles();
+    packages_ = PackageSnapshot();
   }
   void TearDown() override {
     wizard_.Kill();
     DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + kEarlierInstallation);
     ResetInstallerState();
-    DeletePackageFiles(NewFiles(packages_before_));
+    packages_.DeleteAdded();
     CoUninitialize();
   }
   HWND Start(const PackageServer& server) {
@@ -112,7 +112,7 @@ class WizardAccessibilityTest : public ::testing::Test {
 
   static constexpr wchar_t kEarlierInstallation[] = L"ZantuAccessibilityTest";
   std::wstring scratch_;
-  std::set<std::wstring> packages_before_;
+  PackageSnapshot packages_;
   ChildProcess wizard_;
 };
 

@@ -22,13 +22,13 @@ class WizardExitTest : public ::testing::Test {
     UninstallTestProduct();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_before_ = PackageFiles();
+    packages_ = PackageSnapshot();
   }
   void TearDown() override {
     wizard_.Kill();
     if (!uninstall_key_.empty()) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + uninstall_key_);
     UninstallTestProduct();
-    DeletePackageFiles(NewFiles(packages_before_));
+    packages_.DeleteAdded();
   }
 
   HWND Start(const std::wstring& path) {
@@ -51,7 +51,7 @@ class WizardExitTest : public ::testing::Test {
   std::wstring scratch_;
   std::wstring caption_;
   std::wstring uninstall_key_;
-  std::set<std::wstring> packages_before_;
+  PackageSnapshot packages_;
   ChildProcess wizard_;
 };
 
@@ -64,7 +64,7 @@ TEST_F(WizardExitTest, CancelDuringTheDownloadDeletesThePartialPackage) {
   ASSERT_TRUE(WaitForPage(dialog, 2));
   std::wstring partial;
   ASSERT_TRUE(WaitUntil([&] {
-    const auto added = NewFiles(packages_before_);
+    const auto added = packages_.Added();
     if (added.size() != 1) return false;
     partial = added.front();
     return FileSize(partial) > 0;
@@ -133,13 +133,13 @@ TEST_F(WizardExitTest, CancelOnTheLicencePageLeavesNoPackageBehind) {
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  const auto added = NewFiles(packages_before_);
+  const auto added = packages_.Added();
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(ReadFileBytes(added.front()), std::string(1000, 'p'));
   ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(Ended());
   EXPECT_EQ(MainDlgMode().value_or(0), 3u);
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{});
   EXPECT_FALSE(FileExists(added.front().substr(0, added.front().find_last_of(L'\\')))) << "its private folder";
 }
 
@@ -238,7 +238,7 @@ TEST_F(WizardExitTest, CloseBoxEndsWithoutTheCancelPath) {
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 2));
-  ASSERT_TRUE(WaitUntil([&] { return NewFiles(packages_before_).size() == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return packages_.Added().size() == 1; }));
 
   ClickControl(dialog, IDC_CLOSE_BOX);
   HWND box = WaitForDialog(wizard_.id(), caption_);
@@ -246,7 +246,7 @@ TEST_F(WizardExitTest, CloseBoxEndsWithoutTheCancelPath) {
   AnswerMessageBox(box, IDYES);
   ASSERT_TRUE(Ended());
   EXPECT_FALSE(MainDlgMode().has_value());
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{});
 }
 
 }  // namespace

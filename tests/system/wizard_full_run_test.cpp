@@ -23,7 +23,7 @@ class WizardFullRunTest : public ::testing::Test {
     UninstallTestProduct();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_before_ = PackageFiles();
+    packages_ = PackageSnapshot();
     // The shell's "open" of an http address runs the recorder, which writes
     // its command line to the log named in its environment (inherited from
     // here through the installer).
@@ -38,7 +38,7 @@ class WizardFullRunTest : public ::testing::Test {
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", nullptr);
     UninstallTestProduct();
     ResetInstallerState();
-    DeletePackageFiles(NewFiles(packages_before_));
+    packages_.DeleteAdded();
     CoUninitialize();
   }
 
@@ -67,7 +67,7 @@ class WizardFullRunTest : public ::testing::Test {
   std::wstring scratch_;
   std::wstring log_;
   std::unique_ptr<ScopedHttpHandler> http_handler_;
-  std::set<std::wstring> packages_before_;
+  PackageSnapshot packages_;
   ChildProcess wizard_;
 };
 
@@ -100,7 +100,7 @@ TEST_F(WizardFullRunTest, InstallsFromTheLoopbackServerAndFinishes) {
   ASSERT_TRUE(WaitForPage(dialog, 6));
   ClickControl(dialog, IDC_NEXT);  // "Finish", with no name and no e-mail: no report
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{}) << "the package goes with the program";
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{}) << "the package goes with the program";
 
   EXPECT_FALSE(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode").has_value());
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"Language").value_or(99), 1u);
@@ -130,7 +130,7 @@ TEST_F(WizardFullRunTest, SkipFinishesWithTheOptionsAsChosen) {
   ASSERT_TRUE(WaitForPage(dialog, 6));
   ClickControl(dialog, IDC_CANCEL_BUTTON);  // "Skip"
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{}) << "the package goes with the program";
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{}) << "the package goes with the program";
 
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode").value_or(0), 6u);
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"Baloon").value_or(99), 0u);

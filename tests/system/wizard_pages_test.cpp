@@ -138,7 +138,7 @@ class WizardPagesTest : public ::testing::Test {
     for (const auto& key : uninstall_keys_) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + key);
     // Ended first: the package is held open by the installer while it runs.
     wizard_.Kill();
-    DeletePackageFiles(NewFiles(packages_before_));
+    packages_.DeleteAdded();
   }
 
   // Starts the installer itself, or a copy pointing at the server.
@@ -149,7 +149,7 @@ class WizardPagesTest : public ::testing::Test {
       if (path.empty()) return nullptr;
     }
     caption_ = BaseName(path);
-    packages_before_ = PackageFiles();
+    packages_ = PackageSnapshot();
     wizard_ = ChildProcess::Start(path);
     return wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
   }
@@ -165,7 +165,7 @@ class WizardPagesTest : public ::testing::Test {
 
   std::wstring scratch_;
   std::wstring caption_;
-  std::set<std::wstring> packages_before_;
+  PackageSnapshot packages_;
   std::vector<std::wstring> uninstall_keys_;
   ChildProcess wizard_;
 };
@@ -326,13 +326,13 @@ TEST_F(WizardPagesTest, WalkThroughEveryPage) {
   checker.Check(3);
   SaveScreenshot(dialog, L"wizard_page3");
   CheckKeysIgnored(wizard_, dialog, 3);
-  EXPECT_EQ(NewFiles(packages_before_).size(), 1u);
+  EXPECT_EQ(packages_.Added().size(), 1u);
 
   // Back: a second download into the same package file, then page 3 again.
   ClickControl(dialog, IDC_BACK);
   ASSERT_TRUE(WaitUntil([&] { return server.requests() == 2; }));
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  EXPECT_EQ(NewFiles(packages_before_).size(), 1u);
+  EXPECT_EQ(packages_.Added().size(), 1u);
 
   ClickControl(dialog, IDC_NEXT);
   ASSERT_TRUE(WaitForPage(dialog, 4));
