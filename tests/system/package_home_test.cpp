@@ -106,18 +106,8 @@ void ExpectOnlyAdministratorsAndSystem(const std::wstring& folder) {
   std::cout << "the package folder's descriptor, read back: " << Narrow(sddl) << "\n";
 }
 
-class PackageHomeTest : public ::testing::Test {
+class PackageHomeTest : public InstallerTest {
  protected:
-  void SetUp() override {
-    ResetInstallerState();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_ = PackageSnapshot();
-  }
-  void TearDown() override {
-    wizard_.Kill();
-    packages_.DeleteAdded();
-  }
   HWND StartServed(PackageServer& server) {
     const std::wstring copy = StampedInstaller(scratch_, L"home", L"DOWNLOAD_LINK=" + server.Address());
     if (copy.empty()) return nullptr;
@@ -126,10 +116,7 @@ class PackageHomeTest : public ::testing::Test {
     return wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
   }
 
-  std::wstring scratch_;
   std::wstring caption_;
-  PackageSnapshot packages_;
-  ChildProcess wizard_;
 };
 
 // From its creation on, the file can be neither deleted, renamed, replaced by

@@ -15,20 +15,16 @@ constexpr char kExitQuestion[] = "Do you want to exit?";
 
 std::optional<DWORD> MainDlgMode() { return ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode"); }
 
-class WizardExitTest : public ::testing::Test {
+class WizardExitTest : public InstallerTest {
  protected:
   void SetUp() override {
-    ResetInstallerState();
+    InstallerTest::SetUp();
     UninstallTestProduct();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_ = PackageSnapshot();
   }
   void TearDown() override {
-    wizard_.Kill();
+    InstallerTest::TearDown();
     if (!uninstall_key_.empty()) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + uninstall_key_);
     UninstallTestProduct();
-    packages_.DeleteAdded();
   }
 
   HWND Start(const std::wstring& path) {
@@ -48,11 +44,8 @@ class WizardExitTest : public ::testing::Test {
   }
   bool Ended() { return wizard_.WaitForExit(kDefaultTimeoutMs); }
 
-  std::wstring scratch_;
   std::wstring caption_;
   std::wstring uninstall_key_;
-  PackageSnapshot packages_;
-  ChildProcess wizard_;
 };
 
 TEST_F(WizardExitTest, CancelDuringTheDownloadDeletesThePartialPackage) {

@@ -15,15 +15,12 @@ constexpr wchar_t kProductKeyPath[] = L"Software\\ZANTU PC Utilities\\ZANTU PC C
 constexpr wchar_t kRunOnceValue[] = L"ZANTU PC Cleaner Windows service";
 constexpr DWORD kInstallTimeoutMs = 120000;
 
-class WizardFullRunTest : public ::testing::Test {
+class WizardFullRunTest : public InstallerTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    ResetInstallerState();
+    InstallerTest::SetUp();
     UninstallTestProduct();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_ = PackageSnapshot();
     // The shell's "open" of an http address runs the recorder, which writes
     // its command line to the log named in its environment (inherited from
     // here through the installer).
@@ -33,12 +30,10 @@ class WizardFullRunTest : public ::testing::Test {
     ASSERT_TRUE(http_handler_->registered());
   }
   void TearDown() override {
-    wizard_.Kill();
+    InstallerTest::TearDown();
     http_handler_.reset();
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", nullptr);
     UninstallTestProduct();
-    ResetInstallerState();
-    packages_.DeleteAdded();
     CoUninitialize();
   }
 
@@ -64,11 +59,8 @@ class WizardFullRunTest : public ::testing::Test {
 
   std::string OpenedLog() { return ReadFileBytes(log_); }
 
-  std::wstring scratch_;
   std::wstring log_;
   std::unique_ptr<ScopedHttpHandler> http_handler_;
-  PackageSnapshot packages_;
-  ChildProcess wizard_;
 };
 
 TEST_F(WizardFullRunTest, InstallsFromTheLoopbackServerAndFinishes) {

@@ -127,18 +127,11 @@ void CheckKeysIgnored(const ChildProcess& wizard, HWND dialog, int page) {
   EXPECT_EQ(ShownPage(dialog), page);
 }
 
-class WizardPagesTest : public ::testing::Test {
+class WizardPagesTest : public InstallerTest {
  protected:
-  void SetUp() override {
-    ResetInstallerState();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-  }
   void TearDown() override {
+    InstallerTest::TearDown();
     for (const auto& key : uninstall_keys_) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + key);
-    // Ended first: the package is held open by the installer while it runs.
-    wizard_.Kill();
-    packages_.DeleteAdded();
   }
 
   // Starts the installer itself, or a copy pointing at the server.
@@ -149,7 +142,6 @@ class WizardPagesTest : public ::testing::Test {
       if (path.empty()) return nullptr;
     }
     caption_ = BaseName(path);
-    packages_ = PackageSnapshot();
     wizard_ = ChildProcess::Start(path);
     return wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
   }
@@ -163,11 +155,8 @@ class WizardPagesTest : public ::testing::Test {
     }
   }
 
-  std::wstring scratch_;
   std::wstring caption_;
-  PackageSnapshot packages_;
   std::vector<std::wstring> uninstall_keys_;
-  ChildProcess wizard_;
 };
 
 TEST_F(WizardPagesTest, FirstStartWritesTheInitialSettingsAndOpensOnTheLanguagePage) {

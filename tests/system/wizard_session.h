@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "support/dialog_driver.h"
 #include "support/installer_state.h"
+#include "support/installer_test.h"
 #include "support/loopback_server.h"
 #include "support/package_homes.h"
 #include "support/paths.h"
