@@ -7,6 +7,7 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <span>
@@ -58,52 +59,113 @@ std::wstring OwnUserSid() {
   return text;
 }
 
+constexpr wchar_t kAdministrators[] = L"S-1-5-32-544";
+constexpr wchar_t kSystem[] = L"S-1-5-18";
+
 struct Ace {
   std::wstring sid;
+  BYTE type;
   ACCESS_MASK mask;
 };
 
-// The folder's DACL as read back, allow entries only, with the SDDL text.
-std::vector<Ace> ReadBackDacl(const std::wstring& folder, std::wstring& sddl) {
-  PACL dacl = nullptr;
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
+// A descriptor's DACL: its entries, whether it is protected from inheriting
+// its parent's, and its SDDL text.
+struct Dacl {
   std::vector<Ace> aces;
-  if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
-                            &descriptor) != ERROR_SUCCESS) {
-    return aces;
-  }
+  bool protected_dacl = false;
+  std::string sddl;
+};
+
+Dacl DaclOf(PSECURITY_DESCRIPTOR descriptor) {
+  Dacl read;
   LPWSTR text = nullptr;
   if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
                                                            &text, nullptr)) {
-    sddl = text;
+    read.sddl = Narrow(text);
     LocalFree(text);
   }
-  for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  if (GetSecurityDescriptorControl(descriptor, &control, &revision))
+    read.protected_dacl = (control & SE_DACL_PROTECTED) != 0;
+  BOOL present = FALSE, defaulted = FALSE;
+  PACL dacl = nullptr;
+  if (!GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) || !present || !dacl) return read;
+  for (DWORD i = 0; i < dacl->AceCount; ++i) {
     void* entry = nullptr;
     if (!GetAce(dacl, i, &entry)) continue;
-    auto* header = static_cast<ACE_HEADER*>(entry);
-    if (header->AceType != ACCESS_ALLOWED_ACE_TYPE) continue;
-    auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+    const auto* header = static_cast<const ACE_HEADER*>(entry);
+    // Allowed and denied entries share this layout; a file's DACL holds no
+    // other kind.
+    const auto* ace = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
     LPWSTR sid = nullptr;
-    if (ConvertSidToStringSidW(reinterpret_cast<PSID>(&allowed->SidStart), &sid)) {
-      aces.push_back({sid, allowed->Mask});
+    if (ConvertSidToStringSidW(const_cast<PSID>(static_cast<const void*>(&ace->SidStart)), &sid)) {
+      read.aces.push_back({sid, header->AceType, ace->Mask});
       LocalFree(sid);
     }
   }
-  LocalFree(descriptor);
-  return aces;
+  return read;
 }
 
-// Administrators and SYSTEM; under Wine also the user itself, which Wine
-// (keeping no descriptor of its own for files) puts for the Unix owner.
+// The folder's DACL as read back.
+Dacl ReadBackDacl(const std::wstring& folder) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                            nullptr, &descriptor) != ERROR_SUCCESS) {
+    return {};
+  }
+  Dacl read = DaclOf(descriptor);
+  LocalFree(descriptor);
+  return read;
+}
+
+// The DACL the package's folder is made with.
+Dacl RequestedDacl() {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kPackageFolderSecurity, SDDL_REVISION_1, &descriptor,
+                                                            nullptr)) {
+    return {};
+  }
+  Dacl requested = DaclOf(descriptor);
+  LocalFree(descriptor);
+  return requested;
+}
+
+bool FullAccess(const Ace& ace) {
+  return ace.type == ACCESS_ALLOWED_ACE_TYPE && (ace.mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS;
+}
+
+// Full access for each of `full`; anyone else but `also` (when given) is at
+// most denied.
+void ExpectLetIn(const Dacl& dacl, const std::vector<std::wstring>& full, const std::wstring& also, const char* what) {
+  for (const std::wstring& sid : full)
+    EXPECT_TRUE(std::any_of(dacl.aces.begin(), dacl.aces.end(),
+                            [&](const Ace& ace) { return ace.sid == sid && FullAccess(ace); }))
+        << what << ": no full access for " << Narrow(sid) << " in " << dacl.sddl;
+  for (const Ace& ace : dacl.aces) {
+    const bool named = std::find(full.begin(), full.end(), ace.sid) != full.end() || (!also.empty() && ace.sid == also);
+    EXPECT_TRUE(named || ace.type == ACCESS_DENIED_ACE_TYPE)
+        << what << ": " << Narrow(ace.sid) << " is let in: " << dacl.sddl;
+  }
+}
+
+// Administrators and SYSTEM with full access, and nobody else. Wine keeps no
+// descriptor for files and builds one from the Unix mode when asked: the user
+// for the owner's bits, everyone for the others' and SYSTEM always with full
+// access, so Administrators never show there. Under Wine the folder read back
+// must then let in nobody but SYSTEM and the user (the others' bits are
+// clear), and the descriptor the folder is made with is checked as well.
 void ExpectOnlyAdministratorsAndSystem(const std::wstring& folder) {
-  std::wstring sddl;
-  const std::vector<Ace> aces = ReadBackDacl(folder, sddl);
-  ASSERT_FALSE(aces.empty()) << "no descriptor read back";
-  std::set<std::wstring> allowed = {L"S-1-5-32-544", L"S-1-5-18"};
-  if (RunningOnWine()) allowed.insert(OwnUserSid());
-  for (const Ace& ace : aces) EXPECT_TRUE(allowed.count(ace.sid)) << Narrow(ace.sid) << " in " << Narrow(sddl);
-  std::cout << "the package folder's descriptor, read back: " << Narrow(sddl) << "\n";
+  const Dacl read_back = ReadBackDacl(folder);
+  std::cout << "the package folder's descriptor, read back: " << read_back.sddl << "\n";
+  ASSERT_FALSE(read_back.aces.empty()) << "no descriptor read back";
+  if (RunningOnWine())
+    ExpectLetIn(read_back, {kSystem}, OwnUserSid(), "read back under Wine");
+  else
+    ExpectLetIn(read_back, {kAdministrators, kSystem}, L"", "read back");
+  const Dacl requested = RequestedDacl();
+  EXPECT_TRUE(requested.protected_dacl) << "made with a descriptor that inherits: " << requested.sddl;
+  ExpectLetIn(requested, {kAdministrators, kSystem}, L"", "made with");
 }
 
 class PackageHomeTest : public InstallerTest {
