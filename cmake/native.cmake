@@ -74,3 +74,8 @@ endforeach()
 
 # The folders' layering: no include may climb from a folder to one above it.
 add_test(NAME include_layering COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/include_layering_test.sh ${CMAKE_SOURCE_DIR}/src)
+
+# The dialog registers with the language manager and never unregisters: only
+# the dialog, while it lives, may switch the language.
+add_test(NAME language_switch_callers
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/language_switch_callers_test.sh ${CMAKE_SOURCE_DIR}/src)

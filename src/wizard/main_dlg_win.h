@@ -47,6 +47,14 @@ namespace zantu {
 class CMainDlg : public ModalDialog, public IMultilanguage, private LanguageApplyPort {
  public:
   // Registers the dialog with the language manager, which must outlive it.
+  // The dialog never unregisters, and need not: no language switch can come
+  // after it has ended. The manager belongs to the application object and
+  // the dialog lives on InitInstance's stack; the one switch of the whole
+  // program is the language page's button (OnLanguageButton), handled on the
+  // dialog's thread while its window exists, inside DoModal. No worker or
+  // report thread is given the manager, and once DoModal has returned the
+  // program ends. tests/tools/language_switch_callers_test.sh fails when
+  // other code switches the language or registers a listener.
   CMainDlg(RegistryPort& registry, AsLanguage_Manager* language_manager);
   ~CMainDlg() override;
 

@@ -42,7 +42,7 @@ class DestinationFolderTest : public FinishTest {
     return log.substr(0, log.find('\n'));
   }
   std::string ExpectedCommandLine(const std::wstring& folder) const {
-    const std::vector<std::wstring> packages = NewFiles(packages_before_);
+    const std::vector<std::wstring> packages = packages_.Added();
     if (packages.size() != 1) return "(" + std::to_string(packages.size()) + " package files)";
     return "\"" + Narrow(packages.front()) + "\" /quiet INSTALLDIR=\"" + Narrow(folder) + "\"";
   }

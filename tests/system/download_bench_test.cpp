@@ -284,7 +284,7 @@ TEST(DownloadBench, DISABLED_WizardDownloadPageAgainstBareWinInetLoop) {
   const std::wstring copy =
       wizard::StampedInstaller(MakeScratchDir(L"download_bench_wizard"), L"bench", L"DOWNLOAD_LINK=" + wide_address);
   ASSERT_FALSE(copy.empty());
-  const std::set<std::wstring> packages_before = wizard::PackageFiles();
+  const PackageSnapshot packages_before;
   ChildProcess wizard_process = ChildProcess::Start(copy);
   const HWND dialog = WaitForWizard(wizard_process.id());
   ASSERT_NE(dialog, nullptr);
@@ -321,7 +321,7 @@ TEST(DownloadBench, DISABLED_WizardDownloadPageAgainstBareWinInetLoop) {
   after_big.cb = sizeof after_big;
   GetProcessMemoryInfo(wizard_process.handle(), &after_big, sizeof after_big);
   wizard_process.Kill();
-  for (const auto& file : wizard::NewFiles(packages_before)) DeleteFileW(file.c_str());
+  packages_before.DeleteAdded();
 
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());

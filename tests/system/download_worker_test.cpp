@@ -49,9 +49,13 @@ std::wstring ToWide(const std::u16string& text) { return reinterpret_cast<const 
 
 class DownloadWorkerTest : public ::testing::Test {
  protected:
+  // As the dialog's end does: the package and its folder go, and nothing
+  // the test ran still holds them.
   void TearDown() override {
-    const std::u16string path = state_->PackagePath();
-    if (!path.empty()) DeleteFileW(Wide(path));
+    const std::wstring path = ToWide(state_->PackagePath());
+    state_->RemovePackage();
+    EXPECT_FALSE(FileExists(path)) << "the package stayed";
+    EXPECT_FALSE(FileExists(path.substr(0, path.find_last_of(L'\\')))) << "its folder stayed";
   }
 
   // Starts the server; `answer` gets the request's number (0 for the first).

@@ -207,21 +207,19 @@ inline void PrintTo(const FinishOutcome& o, std::ostream* out) {
        << ", topmost " << o.product_topmost << ", planted \"" << o.planted << "\"}";
 }
 
-// Each test: a fresh settings key, no product installed, no stand-in running,
-// the proxy and the http handler pointed at this test's server and recorder
-// (and put back afterwards), a scratch folder with the destination folder in it.
-class FinishTest : public ::testing::Test {
+// Each test, besides what InstallerTest does: no product installed, no
+// stand-in running, the proxy and the http handler pointed at this test's
+// server and recorder (and put back afterwards), the destination folder in
+// the scratch folder.
+class FinishTest : public InstallerTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
+    InstallerTest::SetUp();
     folder_ = scratch_ + L"\\Program Files With Blanks\\ZANTU PC Cleaner";
     log_ = scratch_ + L"\\opened.txt";
     CreateDirectoryW(kPublicDownloads, nullptr);
-    downloads_ = MakeFreshDir(std::wstring(kPublicDownloads) + L"\\zantu-" + std::wstring(name.begin(), name.end()));
+    downloads_ = MakeFreshDir(std::wstring(kPublicDownloads) + L"\\zantu-" + CurrentTestName());
     planted_marker_ = scratch_ + L"\\planted.txt";
     ResetRun();
     Plant();
@@ -234,7 +232,6 @@ class FinishTest : public ::testing::Test {
       ASSERT_TRUE(handlers_.back()->registered()) << Narrow(scheme);
     }
     proxy_.emplace(server_.port());
-    packages_before_ = PackageFiles();
   }
 
   void TearDown() override {
@@ -245,7 +242,7 @@ class FinishTest : public ::testing::Test {
     SetEnvironmentVariableW(kPlantedMarkerVariable, nullptr);
     EXPECT_EQ(PlantedRecord(), "") << "a planted program or DLL ran";
     RemovePlants();
-    DeletePackageFiles(NewFiles(packages_before_));
+    InstallerTest::TearDown();
     CoUninitialize();
   }
 
@@ -281,6 +278,7 @@ class FinishTest : public ::testing::Test {
 
   // Back to where a run starts: no wizard or stand-in running, no product
   // installed, no settings key, no link or start-up entry, nothing recorded.
+  // The stand-in ends before the reset: it writes its window to the key.
   void ResetRun() {
     wizard_.Kill();
     KillStandInProducts();
@@ -441,15 +439,12 @@ class FinishTest : public ::testing::Test {
   FinishServer server_;
   std::optional<ScopedSystemProxy> proxy_;
   std::vector<std::unique_ptr<ScopedHttpHandler>> handlers_;
-  std::wstring scratch_;
   std::wstring folder_;
   std::wstring log_;
   std::wstring downloads_;  // the folder the wizard is started from
   std::wstring planted_marker_;
-  std::set<std::wstring> packages_before_;
   ULONGLONG finish_tick_ = 0;
   ULONGLONG end_tick_ = 0;
-  ChildProcess wizard_;
 };
 
 }  // namespace zantu::systest::finish

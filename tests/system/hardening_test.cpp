@@ -156,18 +156,18 @@ WineControl RunWineControl() {
   return control;
 }
 
-class PlantedDllTest : public ::testing::Test {
+// The scratch folder is the download folder, with the copies and the plants.
+class PlantedDllTest : public InstallerTest {
  protected:
   void SetUp() override {
-    ResetInstallerState();
-    folder_ = MakeScratchDir(L"planted-download-folder");
-    marker_ = folder_ + L"\\marker.txt";
-    ASSERT_TRUE(CopyFileW(InstallerPath().c_str(), (folder_ + L"\\" + kInstaller).c_str(), FALSE));
+    InstallerTest::SetUp();
+    marker_ = scratch_ + L"\\marker.txt";
+    ASSERT_TRUE(CopyFileW(InstallerPath().c_str(), (scratch_ + L"\\" + kInstaller).c_str(), FALSE));
     ASSERT_TRUE(
-        CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (folder_ + L"\\" + kUnhardened).c_str(), FALSE));
+        CopyFileW(FixturePath(L"unhardened_loader.exe").c_str(), (scratch_ + L"\\" + kUnhardened).c_str(), FALSE));
     for (const auto& name : PlantedNames()) {
       ASSERT_TRUE(CopyFileW((BuildDir() + L"\\planted\\" + name + L".dll").c_str(),
-                            (folder_ + L"\\" + name + L".dll").c_str(), FALSE))
+                            (scratch_ + L"\\" + name + L".dll").c_str(), FALSE))
           << Narrow(name);
     }
     SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", marker_.c_str());
@@ -184,6 +184,7 @@ class PlantedDllTest : public ::testing::Test {
 
   static void SetUpTestSuite() { wine_control_ = RunWineControl(); }
   void TearDown() override {
+    InstallerTest::TearDown();
     overrides_.clear();
     SetEnvironmentVariableW(L"ZANTU_PLANTED_MARKER", nullptr);
   }
@@ -202,7 +203,7 @@ class PlantedDllTest : public ::testing::Test {
   }
 
   static inline WineControl wine_control_;
-  std::wstring folder_, marker_;
+  std::wstring marker_;
   std::vector<std::unique_ptr<ScopedNativeOverrides>> overrides_;
 };
 
@@ -211,7 +212,7 @@ class PlantedDllTest : public ::testing::Test {
 TEST_F(PlantedDllTest, AnUnhardenedProgramLoadsEveryPlantedDll) {
   std::wstring arguments;
   for (const auto& name : PlantedNames()) arguments += L" " + name + L".dll";
-  const long loaded = RunToEnd(folder_ + L"\\" + kUnhardened, arguments);
+  const long loaded = RunToEnd(scratch_ + L"\\" + kUnhardened, arguments);
   EXPECT_EQ(loaded, static_cast<long>(PlantedNames().size()));
   const NameSet ran = Loads()[Lower(kUnhardened)];
   EXPECT_EQ(Without(PlantedNames(), ran), NameSet{}) << "these names cannot be planted under Wine";
@@ -229,18 +230,18 @@ TEST_F(PlantedDllTest, WineItselfLoadsOnlyTheseFromTheProgramsFolder) {
 }
 
 TEST_F(PlantedDllTest, BuildModeLoadsNone) {
-  EXPECT_EQ(RunToEnd(folder_ + L"\\" + kInstaller, L"-build \"" + folder_ + L"\\out.exe\" WID=1"), 0);
-  EXPECT_TRUE(FileExists(folder_ + L"\\out.exe"));
+  EXPECT_EQ(RunToEnd(scratch_ + L"\\" + kInstaller, L"-build \"" + scratch_ + L"\\out.exe\" WID=1"), 0);
+  EXPECT_TRUE(FileExists(scratch_ + L"\\out.exe"));
   ExpectNoPlantedDllLoaded();
 }
 
 TEST_F(PlantedDllTest, TheWizardLoadsNone) {
-  ChildProcess wizard = ChildProcess::Start(folder_ + L"\\" + kInstaller);
-  HWND dialog = WaitForWizard(wizard.id());
+  wizard_ = ChildProcess::Start(scratch_ + L"\\" + kInstaller);
+  HWND dialog = WaitForWizard(wizard_.id());
   ASSERT_NE(dialog, nullptr);
   // The licence page's rich edit and the images are made at start.
   ASSERT_TRUE(wizard::WaitForPage(dialog, 1));
-  wizard.Kill();
+  wizard_.Kill();
   ExpectNoPlantedDllLoaded();
 }
 
@@ -265,11 +266,11 @@ TEST_F(PlantedDllTest, AWholeInstallationLoadsNone) {
   });
   ScopedSystemProxy proxy(server.port());
   const std::wstring copy =
-      StampedInstaller(folder_, L"ZantuSetup-stamped", L"DOWNLOAD_LINK=http://download.zantu.example/p.msi");
+      StampedInstaller(scratch_, L"ZantuSetup-stamped", L"DOWNLOAD_LINK=http://download.zantu.example/p.msi");
   ASSERT_FALSE(copy.empty());
 
-  ChildProcess installer = ChildProcess::Start(copy);
-  HWND dialog = WaitForWizard(installer.id());
+  wizard_ = ChildProcess::Start(copy);
+  HWND dialog = WaitForWizard(wizard_.id());
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
@@ -280,7 +281,7 @@ TEST_F(PlantedDllTest, AWholeInstallationLoadsNone) {
   ASSERT_TRUE(WaitForPage(dialog, 6));
   SetText(GetDlgItem(dialog, IDC_EMAIL), L"ann@example.com");
   ClickControl(dialog, IDC_NEXT);
-  EXPECT_TRUE(installer.WaitForExit(60000));
+  EXPECT_TRUE(wizard_.WaitForExit(60000));
   EXPECT_TRUE(WaitUntil([&] { return server.request_count() >= 2; })) << "package and report";
 
   // The product the finish started, and the product package itself.

@@ -25,6 +25,7 @@
 #include "platform/utf16.h"
 #include "platform/win/wide_win.h"
 #include "support/debug_output_monitor.h"
+#include "support/installer_test.h"
 #include "support/paths.h"
 #include "support/process.h"
 
@@ -120,7 +121,7 @@ class WatchedProcesses : public ProcessPort {
   WinProcesses real_;
 };
 
-class InstallWorkerTest : public ::testing::Test {
+class InstallWorkerTest : public InstallerTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(FileExists(PackageSource(L"product-signed.msi")))
@@ -128,8 +129,7 @@ class InstallWorkerTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
+    InstallerTest::SetUp();
     // A destination with blanks, below the scratch folder so each test starts empty.
     folder_ = scratch_ + L"\\Program Files\\ZANTU PC Cleaner Test";
     log_ = scratch_ + L"\\recorder.log";
@@ -147,6 +147,7 @@ class InstallWorkerTest : public ::testing::Test {
     if (ProductInstalled(kProductCode)) UninstallProduct(kProductCode);
     DeleteFileW(link_.c_str());
     state_->RemovePackage();
+    InstallerTest::TearDown();
   }
 
   // The package as the download leaves it: written through the held file at
@@ -209,7 +210,6 @@ class InstallWorkerTest : public ::testing::Test {
 
   WorkerTestWindow window_;
   std::shared_ptr<DownloadState> state_ = CreateDownloadState();
-  std::wstring scratch_;
   std::wstring folder_;
   std::wstring log_;
   std::wstring link_;

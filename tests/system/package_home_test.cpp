@@ -7,6 +7,7 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <span>
@@ -58,66 +59,117 @@ std::wstring OwnUserSid() {
   return text;
 }
 
+constexpr wchar_t kAdministrators[] = L"S-1-5-32-544";
+constexpr wchar_t kSystem[] = L"S-1-5-18";
+
 struct Ace {
   std::wstring sid;
+  BYTE type;
   ACCESS_MASK mask;
 };
 
-// The folder's DACL as read back, allow entries only, with the SDDL text.
-std::vector<Ace> ReadBackDacl(const std::wstring& folder, std::wstring& sddl) {
-  PACL dacl = nullptr;
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
+// A descriptor's DACL: its entries, whether it is protected from inheriting
+// its parent's, and its SDDL text.
+struct Dacl {
   std::vector<Ace> aces;
-  if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
-                            &descriptor) != ERROR_SUCCESS) {
-    return aces;
-  }
+  bool protected_dacl = false;
+  std::string sddl;
+};
+
+Dacl DaclOf(PSECURITY_DESCRIPTOR descriptor) {
+  Dacl read;
   LPWSTR text = nullptr;
   if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
                                                            &text, nullptr)) {
-    sddl = text;
+    read.sddl = Narrow(text);
     LocalFree(text);
   }
-  for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  if (GetSecurityDescriptorControl(descriptor, &control, &revision))
+    read.protected_dacl = (control & SE_DACL_PROTECTED) != 0;
+  BOOL present = FALSE, defaulted = FALSE;
+  PACL dacl = nullptr;
+  if (!GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) || !present || !dacl) return read;
+  for (DWORD i = 0; i < dacl->AceCount; ++i) {
     void* entry = nullptr;
     if (!GetAce(dacl, i, &entry)) continue;
-    auto* header = static_cast<ACE_HEADER*>(entry);
-    if (header->AceType != ACCESS_ALLOWED_ACE_TYPE) continue;
-    auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+    const auto* header = static_cast<const ACE_HEADER*>(entry);
+    // Allowed and denied entries share this layout; a file's DACL holds no
+    // other kind.
+    const auto* ace = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
     LPWSTR sid = nullptr;
-    if (ConvertSidToStringSidW(reinterpret_cast<PSID>(&allowed->SidStart), &sid)) {
-      aces.push_back({sid, allowed->Mask});
+    if (ConvertSidToStringSidW(const_cast<PSID>(static_cast<const void*>(&ace->SidStart)), &sid)) {
+      read.aces.push_back({sid, header->AceType, ace->Mask});
       LocalFree(sid);
     }
   }
+  return read;
+}
+
+// The folder's DACL as read back.
+Dacl ReadBackDacl(const std::wstring& folder) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                            nullptr, &descriptor) != ERROR_SUCCESS) {
+    return {};
+  }
+  Dacl read = DaclOf(descriptor);
   LocalFree(descriptor);
-  return aces;
+  return read;
 }
 
-// Administrators and SYSTEM; under Wine also the user itself, which Wine
-// (keeping no descriptor of its own for files) puts for the Unix owner.
+// The DACL the package's folder is made with.
+Dacl RequestedDacl() {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kPackageFolderSecurity, SDDL_REVISION_1, &descriptor,
+                                                            nullptr)) {
+    return {};
+  }
+  Dacl requested = DaclOf(descriptor);
+  LocalFree(descriptor);
+  return requested;
+}
+
+bool FullAccess(const Ace& ace) {
+  return ace.type == ACCESS_ALLOWED_ACE_TYPE && (ace.mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS;
+}
+
+// Full access for each of `full`; anyone else but `also` (when given) is at
+// most denied.
+void ExpectLetIn(const Dacl& dacl, const std::vector<std::wstring>& full, const std::wstring& also, const char* what) {
+  for (const std::wstring& sid : full)
+    EXPECT_TRUE(std::any_of(dacl.aces.begin(), dacl.aces.end(),
+                            [&](const Ace& ace) { return ace.sid == sid && FullAccess(ace); }))
+        << what << ": no full access for " << Narrow(sid) << " in " << dacl.sddl;
+  for (const Ace& ace : dacl.aces) {
+    const bool named = std::find(full.begin(), full.end(), ace.sid) != full.end() || (!also.empty() && ace.sid == also);
+    EXPECT_TRUE(named || ace.type == ACCESS_DENIED_ACE_TYPE)
+        << what << ": " << Narrow(ace.sid) << " is let in: " << dacl.sddl;
+  }
+}
+
+// Administrators and SYSTEM with full access, and nobody else. Wine keeps no
+// descriptor for files and builds one from the Unix mode when asked: the user
+// for the owner's bits, everyone for the others' and SYSTEM always with full
+// access, so Administrators never show there. Under Wine the folder read back
+// must then let in nobody but SYSTEM and the user (the others' bits are
+// clear), and the descriptor the folder is made with is checked as well.
 void ExpectOnlyAdministratorsAndSystem(const std::wstring& folder) {
-  std::wstring sddl;
-  const std::vector<Ace> aces = ReadBackDacl(folder, sddl);
-  ASSERT_FALSE(aces.empty()) << "no descriptor read back";
-  std::set<std::wstring> allowed = {L"S-1-5-32-544", L"S-1-5-18"};
-  if (RunningOnWine()) allowed.insert(OwnUserSid());
-  for (const Ace& ace : aces) EXPECT_TRUE(allowed.count(ace.sid)) << Narrow(ace.sid) << " in " << Narrow(sddl);
-  std::cout << "the package folder's descriptor, read back: " << Narrow(sddl) << "\n";
+  const Dacl read_back = ReadBackDacl(folder);
+  std::cout << "the package folder's descriptor, read back: " << read_back.sddl << "\n";
+  ASSERT_FALSE(read_back.aces.empty()) << "no descriptor read back";
+  if (RunningOnWine())
+    ExpectLetIn(read_back, {kSystem}, OwnUserSid(), "read back under Wine");
+  else
+    ExpectLetIn(read_back, {kAdministrators, kSystem}, L"", "read back");
+  const Dacl requested = RequestedDacl();
+  EXPECT_TRUE(requested.protected_dacl) << "made with a descriptor that inherits: " << requested.sddl;
+  ExpectLetIn(requested, {kAdministrators, kSystem}, L"", "made with");
 }
 
-class PackageHomeTest : public ::testing::Test {
+class PackageHomeTest : public InstallerTest {
  protected:
-  void SetUp() override {
-    ResetInstallerState();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_before_ = PackageFiles();
-  }
-  void TearDown() override {
-    wizard_.Kill();
-    DeletePackageFiles(NewFiles(packages_before_));
-  }
   HWND StartServed(PackageServer& server) {
     const std::wstring copy = StampedInstaller(scratch_, L"home", L"DOWNLOAD_LINK=" + server.Address());
     if (copy.empty()) return nullptr;
@@ -126,10 +178,7 @@ class PackageHomeTest : public ::testing::Test {
     return wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
   }
 
-  std::wstring scratch_;
   std::wstring caption_;
-  std::set<std::wstring> packages_before_;
-  ChildProcess wizard_;
 };
 
 // From its creation on, the file can be neither deleted, renamed, replaced by
@@ -215,7 +264,7 @@ TEST_F(PackageHomeTest, ALinkPutInThePackagesPlaceOnPage3IsNeverWritten) {
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  const auto added = NewFiles(packages_before_);
+  const auto added = packages_.Added();
   ASSERT_EQ(added.size(), 1u);
   const std::wstring path = added.front();
   const std::wstring victim = scratch_ + L"\\victim.txt";
@@ -252,20 +301,15 @@ TEST_F(PackageHomeTest, ARefusedPackageIsNotLeftBehind) {
   ASSERT_TRUE(WaitUntil([&] { return ControlEnabled(dialog, IDC_CANCEL_BUTTON); })) << "Cancel stays disabled";
   ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{});
 }
 
-std::wstring TempFolder() {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  return temp;
-}
-
-// The names of the "ZANTU-*" folders in the temporary folder.
-std::set<std::wstring> PackageFolders() {
+// The names of the folders in the temporary folder that begin as a package
+// home's name does: the homes and what the attacker moved them to.
+std::set<std::wstring> FoldersNamedLikeHomes() {
   std::set<std::wstring> names;
   WIN32_FIND_DATAW found;
-  HANDLE find = FindFirstFileW((TempFolder() + L"ZANTU-*").c_str(), &found);
+  HANDLE find = FindFirstFileW((TemporaryFolder() + L"ZANTU-*").c_str(), &found);
   if (find == INVALID_HANDLE_VALUE) return names;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) names.insert(found.cFileName);
@@ -278,10 +322,10 @@ std::set<std::wstring> PackageFolders() {
 // when it was made go too, whatever the test left.
 class NewPackageFoldersRemoved {
  public:
-  NewPackageFoldersRemoved() : before_(PackageFolders()) {}
+  NewPackageFoldersRemoved() : before_(FoldersNamedLikeHomes()) {}
   ~NewPackageFoldersRemoved() {
-    for (const std::wstring& name : PackageFolders())
-      if (!before_.count(name)) DeleteFolder(TempFolder() + name);
+    for (const std::wstring& name : FoldersNamedLikeHomes())
+      if (!before_.count(name)) DeleteFolder(TemporaryFolder() + name);
   }
   NewPackageFoldersRemoved(const NewPackageFoldersRemoved&) = delete;
   NewPackageFoldersRemoved& operator=(const NewPackageFoldersRemoved&) = delete;
@@ -303,7 +347,7 @@ class CrowdedTemporaryFolder {
   CrowdedTemporaryFolder& operator=(const CrowdedTemporaryFolder&) = delete;
 
  private:
-  static std::wstring Name(int i) { return TempFolder() + L"zantu-crowd-" + std::to_wstring(i) + L".tmp"; }
+  static std::wstring Name(int i) { return TemporaryFolder() + L"zantu-crowd-" + std::to_wstring(i) + L".tmp"; }
   int count_;
 };
 
@@ -394,10 +438,10 @@ class LeftoverTest : public PackageHomeTest {
     return dialog;
   }
   // The one package file of the run, once it holds bytes.
-  std::wstring PackageOf(const std::set<std::wstring>& before) {
+  std::wstring PackageOf(const PackageSnapshot& before) {
     std::wstring package;
     WaitUntil([&] {
-      const auto added = NewFiles(before);
+      const auto added = before.Added();
       if (added.size() != 1 || FileSize(added.front()) == 0) return false;
       package = added.front();
       return true;
@@ -415,7 +459,7 @@ TEST_F(LeftoverTest, ARunKilledMidDownloadIsRemovedAtTheNextStart) {
   PackageServer server(std::string(600000, 'p'), /*held=*/true);
   ChildProcess killed;
   ASSERT_NE(StartDownloading(server, killed, L"killed"), nullptr);
-  const std::wstring package = PackageOf(packages_before_);
+  const std::wstring package = PackageOf(packages_);
   ASSERT_FALSE(package.empty()) << "no partial package";
   killed.Kill();
   ASSERT_TRUE(FileExists(package)) << "nothing left to remove";
@@ -429,7 +473,7 @@ TEST_F(LeftoverTest, ARunKilledMidDownloadIsRemovedAtTheNextStart) {
 // holds nothing but package files and marks, no package beside its mark, is
 // removed; one with anything else in it is left as it is.
 TEST_F(LeftoverTest, OnlyWhatARunLeavesIsRemoved) {
-  const std::wstring temp = TempFolder();
+  const std::wstring temp = TemporaryFolder();
   struct Planted {
     std::wstring folder;
     std::vector<std::wstring> files;
@@ -468,11 +512,11 @@ TEST_F(LeftoverTest, ACompletePackageAndAHeldFolderAreLeftAlone) {
   HWND dialog = StartDownloading(complete_server, complete, L"complete");
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  const std::wstring complete_package = PackageOf(packages_before_);
+  const std::wstring complete_package = PackageOf(packages_);
   ASSERT_FALSE(complete_package.empty());
   complete.Kill();  // after the download: a complete package stays, as after an installation
 
-  const std::set<std::wstring> with_complete = PackageFiles();
+  const PackageSnapshot with_complete;
   PackageServer held_server(std::string(600000, 'h'), /*held=*/true);
   ChildProcess downloading;
   HWND held_dialog = StartDownloading(held_server, downloading, L"downloading");

@@ -28,16 +28,16 @@ struct RunSettings {
   bool already_installed = false;        // an Uninstall entry of the product: page 8 first
 };
 
-class WizardRun {
+// The scratch folder is named by the caller, as a test may make several runs.
+class WizardRun : private InstallerRunSteps {
  public:
-  explicit WizardRun(const std::wstring& name) : scratch_(MakeScratchDir(name)) {
-    ResetInstallerState();
+  explicit WizardRun(const std::wstring& name) {
+    BeforeRun(name);
     DeleteTree(HKEY_LOCAL_MACHINE, UninstallPath());  // left by a run that did not end
   }
   ~WizardRun() {
-    wizard_.Kill();
+    AfterRun();
     DeleteTree(HKEY_LOCAL_MACHINE, UninstallPath());
-    wizard::DeletePackageFiles(wizard::NewFiles(packages_before_));
   }
   WizardRun(const WizardRun&) = delete;
   WizardRun& operator=(const WizardRun&) = delete;
@@ -58,7 +58,6 @@ class WizardRun {
     const std::wstring path = wizard::StampedInstaller(scratch_, L"skin", L"DOWNLOAD_LINK=" + package_address);
     if (path.empty()) return nullptr;
     caption_ = wizard::BaseName(path);
-    packages_before_ = wizard::PackageFiles();
     wizard_ = ChildProcess::Start(path);
     dialog_ = wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
     return dialog_;
@@ -72,10 +71,7 @@ class WizardRun {
  private:
   static std::wstring UninstallPath() { return std::wstring(wizard::kUninstallKey) + L"\\" + kEarlierInstallationKey; }
 
-  std::wstring scratch_;
   std::wstring caption_;
-  std::set<std::wstring> packages_before_;
-  ChildProcess wizard_;
   HWND dialog_ = nullptr;
 };
 

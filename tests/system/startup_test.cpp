@@ -8,6 +8,7 @@
 #include "config/distribution_block.h"
 #include "support/dialog_driver.h"
 #include "support/installer_state.h"
+#include "support/installer_test.h"
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/wait.h"
@@ -61,18 +62,15 @@ std::vector<std::wstring> ButtonTexts(HWND box) {
   return texts;
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public InstallerTest {
  protected:
   void SetUp() override {
-    ResetInstallerState();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
+    InstallerTest::SetUp();
     original_ = ReadFileBytes(InstallerPath());
     ASSERT_FALSE(original_.empty());
   }
   long Stamp(const std::wstring& source, const std::wstring& arguments) { return RunToEnd(source, arguments); }
 
-  std::wstring scratch_;
   std::string original_;
 };
 

@@ -88,19 +88,15 @@ void CheckPage(HWND dialog, int page, const std::vector<Expected>& expected) {
   }
 }
 
-class WizardAccessibilityTest : public ::testing::Test {
+class WizardAccessibilityTest : public InstallerTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    ResetInstallerState();
-    scratch_ = MakeScratchDir(L"accessibility");
-    packages_before_ = PackageFiles();
+    InstallerTest::SetUp();
   }
   void TearDown() override {
-    wizard_.Kill();
+    InstallerTest::TearDown();
     DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + kEarlierInstallation);
-    ResetInstallerState();
-    DeletePackageFiles(NewFiles(packages_before_));
     CoUninitialize();
   }
   HWND Start(const PackageServer& server) {
@@ -111,9 +107,6 @@ class WizardAccessibilityTest : public ::testing::Test {
   }
 
   static constexpr wchar_t kEarlierInstallation[] = L"ZantuAccessibilityTest";
-  std::wstring scratch_;
-  std::set<std::wstring> packages_before_;
-  ChildProcess wizard_;
 };
 
 // The pages in their order, through a real download and a package that plays

@@ -15,20 +15,16 @@ constexpr char kExitQuestion[] = "Do you want to exit?";
 
 std::optional<DWORD> MainDlgMode() { return ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode"); }
 
-class WizardExitTest : public ::testing::Test {
+class WizardExitTest : public InstallerTest {
  protected:
   void SetUp() override {
-    ResetInstallerState();
+    InstallerTest::SetUp();
     UninstallTestProduct();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_before_ = PackageFiles();
   }
   void TearDown() override {
-    wizard_.Kill();
+    InstallerTest::TearDown();
     if (!uninstall_key_.empty()) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + uninstall_key_);
     UninstallTestProduct();
-    DeletePackageFiles(NewFiles(packages_before_));
   }
 
   HWND Start(const std::wstring& path) {
@@ -48,11 +44,8 @@ class WizardExitTest : public ::testing::Test {
   }
   bool Ended() { return wizard_.WaitForExit(kDefaultTimeoutMs); }
 
-  std::wstring scratch_;
   std::wstring caption_;
   std::wstring uninstall_key_;
-  std::set<std::wstring> packages_before_;
-  ChildProcess wizard_;
 };
 
 TEST_F(WizardExitTest, CancelDuringTheDownloadDeletesThePartialPackage) {
@@ -64,7 +57,7 @@ TEST_F(WizardExitTest, CancelDuringTheDownloadDeletesThePartialPackage) {
   ASSERT_TRUE(WaitForPage(dialog, 2));
   std::wstring partial;
   ASSERT_TRUE(WaitUntil([&] {
-    const auto added = NewFiles(packages_before_);
+    const auto added = packages_.Added();
     if (added.size() != 1) return false;
     partial = added.front();
     return FileSize(partial) > 0;
@@ -133,13 +126,13 @@ TEST_F(WizardExitTest, CancelOnTheLicencePageLeavesNoPackageBehind) {
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  const auto added = NewFiles(packages_before_);
+  const auto added = packages_.Added();
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(ReadFileBytes(added.front()), std::string(1000, 'p'));
   ClickControl(dialog, IDC_CANCEL_BUTTON);
   ASSERT_TRUE(Ended());
   EXPECT_EQ(MainDlgMode().value_or(0), 3u);
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{});
   EXPECT_FALSE(FileExists(added.front().substr(0, added.front().find_last_of(L'\\')))) << "its private folder";
 }
 
@@ -238,7 +231,7 @@ TEST_F(WizardExitTest, CloseBoxEndsWithoutTheCancelPath) {
   ASSERT_TRUE(WaitForPage(dialog, 1));
   ClickControl(dialog, IDC_LANG_ENGLISH);
   ASSERT_TRUE(WaitForPage(dialog, 2));
-  ASSERT_TRUE(WaitUntil([&] { return NewFiles(packages_before_).size() == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return packages_.Added().size() == 1; }));
 
   ClickControl(dialog, IDC_CLOSE_BOX);
   HWND box = WaitForDialog(wizard_.id(), caption_);
@@ -246,7 +239,7 @@ TEST_F(WizardExitTest, CloseBoxEndsWithoutTheCancelPath) {
   AnswerMessageBox(box, IDYES);
   ASSERT_TRUE(Ended());
   EXPECT_FALSE(MainDlgMode().has_value());
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{});
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{});
 }
 
 }  // namespace

@@ -15,15 +15,12 @@ constexpr wchar_t kProductKeyPath[] = L"Software\\ZANTU PC Utilities\\ZANTU PC C
 constexpr wchar_t kRunOnceValue[] = L"ZANTU PC Cleaner Windows service";
 constexpr DWORD kInstallTimeoutMs = 120000;
 
-class WizardFullRunTest : public ::testing::Test {
+class WizardFullRunTest : public InstallerTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    ResetInstallerState();
+    InstallerTest::SetUp();
     UninstallTestProduct();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-    packages_before_ = PackageFiles();
     // The shell's "open" of an http address runs the recorder, which writes
     // its command line to the log named in its environment (inherited from
     // here through the installer).
@@ -33,12 +30,10 @@ class WizardFullRunTest : public ::testing::Test {
     ASSERT_TRUE(http_handler_->registered());
   }
   void TearDown() override {
-    wizard_.Kill();
+    InstallerTest::TearDown();
     http_handler_.reset();
     SetEnvironmentVariableW(L"ZANTU_RECORDER_LOG", nullptr);
     UninstallTestProduct();
-    ResetInstallerState();
-    DeletePackageFiles(NewFiles(packages_before_));
     CoUninitialize();
   }
 
@@ -64,11 +59,8 @@ class WizardFullRunTest : public ::testing::Test {
 
   std::string OpenedLog() { return ReadFileBytes(log_); }
 
-  std::wstring scratch_;
   std::wstring log_;
   std::unique_ptr<ScopedHttpHandler> http_handler_;
-  std::set<std::wstring> packages_before_;
-  ChildProcess wizard_;
 };
 
 TEST_F(WizardFullRunTest, InstallsFromTheLoopbackServerAndFinishes) {
@@ -100,7 +92,7 @@ TEST_F(WizardFullRunTest, InstallsFromTheLoopbackServerAndFinishes) {
   ASSERT_TRUE(WaitForPage(dialog, 6));
   ClickControl(dialog, IDC_NEXT);  // "Finish", with no name and no e-mail: no report
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{}) << "the package goes with the program";
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{}) << "the package goes with the program";
 
   EXPECT_FALSE(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode").has_value());
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"Language").value_or(99), 1u);
@@ -130,7 +122,7 @@ TEST_F(WizardFullRunTest, SkipFinishesWithTheOptionsAsChosen) {
   ASSERT_TRUE(WaitForPage(dialog, 6));
   ClickControl(dialog, IDC_CANCEL_BUTTON);  // "Skip"
   ASSERT_TRUE(wizard_.WaitForExit(kDefaultTimeoutMs));
-  EXPECT_EQ(NewFiles(packages_before_), std::vector<std::wstring>{}) << "the package goes with the program";
+  EXPECT_EQ(packages_.Added(), std::vector<std::wstring>{}) << "the package goes with the program";
 
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"MainDlgMode").value_or(0), 6u);
   EXPECT_EQ(ReadDword(HKEY_CURRENT_USER, kProductKeyPath, L"Baloon").value_or(99), 0u);

@@ -127,18 +127,11 @@ void CheckKeysIgnored(const ChildProcess& wizard, HWND dialog, int page) {
   EXPECT_EQ(ShownPage(dialog), page);
 }
 
-class WizardPagesTest : public ::testing::Test {
+class WizardPagesTest : public InstallerTest {
  protected:
-  void SetUp() override {
-    ResetInstallerState();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    scratch_ = MakeScratchDir(std::wstring(name.begin(), name.end()));
-  }
   void TearDown() override {
+    InstallerTest::TearDown();
     for (const auto& key : uninstall_keys_) DeleteTree(HKEY_LOCAL_MACHINE, std::wstring(kUninstallKey) + L"\\" + key);
-    // Ended first: the package is held open by the installer while it runs.
-    wizard_.Kill();
-    DeletePackageFiles(NewFiles(packages_before_));
   }
 
   // Starts the installer itself, or a copy pointing at the server.
@@ -149,7 +142,6 @@ class WizardPagesTest : public ::testing::Test {
       if (path.empty()) return nullptr;
     }
     caption_ = BaseName(path);
-    packages_before_ = PackageFiles();
     wizard_ = ChildProcess::Start(path);
     return wizard_.started() ? WaitForWizard(wizard_.id()) : nullptr;
   }
@@ -163,11 +155,8 @@ class WizardPagesTest : public ::testing::Test {
     }
   }
 
-  std::wstring scratch_;
   std::wstring caption_;
-  std::set<std::wstring> packages_before_;
   std::vector<std::wstring> uninstall_keys_;
-  ChildProcess wizard_;
 };
 
 TEST_F(WizardPagesTest, FirstStartWritesTheInitialSettingsAndOpensOnTheLanguagePage) {
@@ -326,13 +315,13 @@ TEST_F(WizardPagesTest, WalkThroughEveryPage) {
   checker.Check(3);
   SaveScreenshot(dialog, L"wizard_page3");
   CheckKeysIgnored(wizard_, dialog, 3);
-  EXPECT_EQ(NewFiles(packages_before_).size(), 1u);
+  EXPECT_EQ(packages_.Added().size(), 1u);
 
   // Back: a second download into the same package file, then page 3 again.
   ClickControl(dialog, IDC_BACK);
   ASSERT_TRUE(WaitUntil([&] { return server.requests() == 2; }));
   ASSERT_TRUE(WaitForPage(dialog, 3));
-  EXPECT_EQ(NewFiles(packages_before_).size(), 1u);
+  EXPECT_EQ(packages_.Added().size(), 1u);
 
   ClickControl(dialog, IDC_NEXT);
   ASSERT_TRUE(WaitForPage(dialog, 4));

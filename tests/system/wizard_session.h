@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,9 @@
 #include "res/resource.h"
 #include "support/dialog_driver.h"
 #include "support/installer_state.h"
+#include "support/installer_test.h"
 #include "support/loopback_server.h"
+#include "support/package_homes.h"
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/screenshot.h"
@@ -61,51 +62,11 @@ inline std::wstring ProgramFiles() {
 }
 inline std::wstring DefaultFolder() { return ProgramFiles() + L"\\ZANTU PC Utilities\\ZANTU PC Cleaner"; }
 
-// The package files of the run: "ZAN*.TMP" in a private folder "ZANTU-*" of
-// the temporary folder, which the installer inherits from this program, or
-// (as older builds made them) in the temporary folder itself.
-inline std::set<std::wstring> PackageFiles() {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  std::set<std::wstring> files;
-  const auto add_matches = [&files](const std::wstring& folder, bool folders) {
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW((folder + (folders ? L"ZANTU-*" : L"ZAN*.tmp")).c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return std::vector<std::wstring>();
-    std::vector<std::wstring> found;
-    do {
-      const bool is_folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-      if (is_folder == folders) found.push_back(folder + data.cFileName);
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
-    if (!folders) files.insert(found.begin(), found.end());
-    return found;
-  };
-  add_matches(temp, false);
-  for (const auto& folder : add_matches(temp, true)) add_matches(folder + L"\\", false);
-  return files;
-}
-// Deletes package files a test left, the marks of complete ones, and their
-// private folders.
-inline void DeletePackageFiles(const std::vector<std::wstring>& files) {
-  for (const auto& file : files) {
-    DeleteFileW(file.c_str());
-    DeleteFileW((file + L".complete").c_str());
-    const std::wstring folder = file.substr(0, file.find_last_of(L'\\'));
-    if (folder.find(L"\\ZANTU-") != std::wstring::npos) RemoveDirectoryW(folder.c_str());
-  }
-}
 // The size of a file the installer may hold open without sharing.
 inline unsigned long long FileSize(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
   return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-inline std::vector<std::wstring> NewFiles(const std::set<std::wstring>& before) {
-  std::vector<std::wstring> added;
-  for (const auto& file : PackageFiles())
-    if (!before.count(file)) added.push_back(file);
-  return added;
 }
 
 // A package served by the loopback server. A held package sends its headers

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "config/build_settings.h"
+#include "fakes/fake_finish.h"
 #include "fakes/fake_registry.h"
 #include "finish/current_language.h"
 #include "finish/thank_you_address.h"
@@ -17,6 +16,7 @@ namespace zantu {
 namespace {
 
 using testing::FakeRegistry;
+using testing::RecordingFinish;
 
 const std::u16string kProductKey = u"HKCU\\Software\\ZANTU PC Utilities\\ZANTU PC Cleaner";
 const std::u16string kFolder = u"D:\\My Apps\\ZANTU PC Cleaner";
@@ -24,26 +24,6 @@ const std::u16string kExecutable = u"D:\\My Apps\\ZANTU PC Cleaner\\ZANTU PC Cle
 // Where another program of the user would have the finish look instead.
 const std::u16string kPlantedFolder = u"C:\\users\\Public\\evilprod";
 const std::u16string kPlantedExecutable = u"C:\\users\\Public\\evilprod\\ZANTU PC Cleaner.exe";
-
-class RecordingWindows : public FinishPort {
- public:
-  void OpenAddress(const std::u16string& address) override { calls.push_back("open " + Utf16ToUtf8(address)); }
-  bool ParsesAsWebAddress(const std::u16string& address) override { return unparsed.count(address) == 0; }
-  void StartProgram(const std::u16string& program, const std::u16string& folder) override {
-    calls.push_back("start " + Utf16ToUtf8(program) + " in " + Utf16ToUtf8(folder));
-  }
-  bool FileExists(const std::u16string& path) override { return files.count(path) != 0; }
-  void Wait(std::uint32_t milliseconds) override {
-    calls.push_back("wait " + std::to_string(milliseconds));
-    if (during_wait) during_wait();
-  }
-  void MakeTopmost(std::uint32_t window) override { calls.push_back("topmost " + std::to_string(window)); }
-
-  std::set<std::u16string> files;
-  std::set<std::u16string> unparsed;
-  std::function<void()> during_wait;
-  std::vector<std::string> calls;
-};
 
 std::string Open(const std::u16string& target) { return "open " + Utf16ToUtf8(target); }
 std::string Start(const std::u16string& program, const std::u16string& folder) {
@@ -55,17 +35,17 @@ TEST(FinishFinalize, FullFinishInOrder) {
   AsLanguage_Manager manager(reg);
   CurrentLanguage language(manager);
   manager.Switch_Language(ELanguage_French);
-  RecordingWindows windows;
-  windows.files = {kExecutable};
+  RecordingFinish recorder;
+  recorder.files = {kExecutable};
   // The product stores its window handle while the installer waits.
-  windows.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 0x1234); };
+  recorder.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 0x1234); };
   const std::vector<std::u16string> entries = {u"WID=77", u"THANKYOU_LINK=http://thanks.example/page"};
   DistributionFields fields{u"http://pkg.example/p.msi", u"US", u"", std::nullopt};
 
-  FinalizeInstallation(reg, language, windows, entries, kFolder, fields);
+  FinalizeInstallation(reg, language, recorder, entries, kFolder, fields);
 
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open http://thanks.example/page?lang=fr",
-                                                     Start(kExecutable, kFolder), "wait 3000", "topmost 4660"}));
+  EXPECT_EQ(recorder.log, (std::vector<std::string>{"open http://thanks.example/page?lang=fr",
+                                                    Start(kExecutable, kFolder), "wait 3000", "topmost 4660"}));
   EXPECT_EQ(fields.wid, u"77");
   EXPECT_EQ(fields.country_code, u"US");
   std::uint32_t stored_language = 0;
@@ -84,9 +64,9 @@ TEST(FinishFinalize, LanguageIsStoredBeforeTheLaterSteps) {
   CurrentLanguage language(manager);
   manager.Switch_Language(ELanguage_Italian);
   reg.SetDword(kProductKey, u"Language", 1);
-  RecordingWindows windows;
+  RecordingFinish recorder;
   DistributionFields fields;
-  FinalizeInstallation(reg, language, windows, {}, kFolder, fields);
+  FinalizeInstallation(reg, language, recorder, {}, kFolder, fields);
   std::uint32_t stored = 0;
   ASSERT_TRUE(reg.GetDword(kProductKey, u"Language", &stored));
   EXPECT_EQ(stored, 5u);
@@ -121,13 +101,13 @@ TEST(FinishFinalize, ThankYouAddressFromTheBlocksLinkOrTheDefault) {
     FakeRegistry reg;
     AsLanguage_Manager manager(reg);  // no language chosen: "en"
     CurrentLanguage language(manager);
-    RecordingWindows windows;
+    RecordingFinish recorder;
     DistributionFields fields;
     // Applied at the start, as the dialog does, then changed behind its back.
     ApplyDistributionBlock(c.entries, reg, fields);
     if (c.stored) reg.SetString(kProductKey, u"THANKYOU_LINK", *c.stored);
-    FinalizeInstallation(reg, language, windows, c.entries, kFolder, fields);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{Open(c.opened)})) << c.what;
+    FinalizeInstallation(reg, language, recorder, c.entries, kFolder, fields);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{Open(c.opened)})) << c.what;
   }
 }
 
@@ -135,11 +115,11 @@ TEST(FinishFinalize, AnAddressWindowsDoesNotParseGivesTheDefault) {
   FakeRegistry reg;
   AsLanguage_Manager manager(reg);
   CurrentLanguage language(manager);
-  RecordingWindows windows;
-  windows.unparsed = {u"http://thanks.example/?lang=en"};
+  RecordingFinish recorder;
+  recorder.unparsed = {u"http://thanks.example/?lang=en"};
   DistributionFields fields;
-  FinalizeInstallation(reg, language, windows, {u"THANKYOU_LINK=http://thanks.example/"}, kFolder, fields);
-  EXPECT_EQ(windows.calls,
+  FinalizeInstallation(reg, language, recorder, {u"THANKYOU_LINK=http://thanks.example/"}, kFolder, fields);
+  EXPECT_EQ(recorder.log,
             (std::vector<std::string>{Open(AddLanguageParameter(settings::kDefaultThankYouAddress, u"en"))}));
 }
 
@@ -148,11 +128,11 @@ TEST(FinishFinalize, TheBlockIsAppliedAgainOverAChangedValue) {
   AsLanguage_Manager manager(reg);
   CurrentLanguage language(manager);
   reg.SetString(kProductKey, u"THANKYOU_LINK", u"http://old.example/");
-  RecordingWindows windows;
+  RecordingFinish recorder;
   DistributionFields fields;
-  FinalizeInstallation(reg, language, windows, {u"THANKYOU_LINK=http://new.example/"}, kFolder, fields);
-  ASSERT_FALSE(windows.calls.empty());
-  EXPECT_EQ(windows.calls[0], "open http://new.example/?lang=en");
+  FinalizeInstallation(reg, language, recorder, {u"THANKYOU_LINK=http://new.example/"}, kFolder, fields);
+  ASSERT_FALSE(recorder.log.empty());
+  EXPECT_EQ(recorder.log[0], "open http://new.example/?lang=en");
   std::u16string stored;
   ASSERT_TRUE(reg.GetString(kProductKey, u"THANKYOU_LINK", &stored));
   EXPECT_EQ(stored, u"http://new.example/");
@@ -160,20 +140,20 @@ TEST(FinishFinalize, TheBlockIsAppliedAgainOverAChangedValue) {
 
 TEST(FinishLaunch, ProductStartedInItsFolderWithoutAWindowHandle) {
   FakeRegistry reg;
-  RecordingWindows windows;
-  windows.files = {kExecutable};
-  LaunchInstalledProduct(reg, windows, kFolder);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000"}));
+  RecordingFinish recorder;
+  recorder.files = {kExecutable};
+  LaunchInstalledProduct(reg, recorder, kFolder);
+  EXPECT_EQ(recorder.log, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000"}));
   EXPECT_EQ(reg.OpenHandles(), 0u);
 }
 
 TEST(FinishLaunch, HandleOfAnyTypeIsRead) {
   FakeRegistry reg;
   reg.SetRaw(kProductKey, u"hwnd", reg_type::kBinary, {0x10, 0x00, 0x02, 0x00});
-  RecordingWindows windows;
-  windows.files = {kExecutable};
-  LaunchInstalledProduct(reg, windows, kFolder);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000", "topmost 131088"}));
+  RecordingFinish recorder;
+  recorder.files = {kExecutable};
+  LaunchInstalledProduct(reg, recorder, kFolder);
+  EXPECT_EQ(recorder.log, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000", "topmost 131088"}));
   EXPECT_EQ(reg.OpenHandles(), 0u);
 }
 
@@ -196,14 +176,14 @@ TEST(FinishLaunch, OnlyTheRunsOwnAbsoluteFolder) {
     FakeRegistry reg;
     reg.SetString(kProductKey, u"installfolder", kPlantedFolder);
     reg.SetDword(kProductKey, u"hwnd", 1);
-    RecordingWindows windows;
-    windows.files = {kExecutable, kPlantedExecutable, u"..\\evilprod\\ZANTU PC Cleaner.exe",
-                     u"\\evilprod\\ZANTU PC Cleaner.exe", u"\\ZANTU PC Cleaner.exe"};
-    windows.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 7); };
-    LaunchInstalledProduct(reg, windows, c.folder);
+    RecordingFinish recorder;
+    recorder.files = {kExecutable, kPlantedExecutable, u"..\\evilprod\\ZANTU PC Cleaner.exe",
+                      u"\\evilprod\\ZANTU PC Cleaner.exe", u"\\ZANTU PC Cleaner.exe"};
+    recorder.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 7); };
+    LaunchInstalledProduct(reg, recorder, c.folder);
     std::vector<std::string> expected = c.calls;
     if (!expected.empty()) expected.push_back("topmost 7");
-    EXPECT_EQ(windows.calls, expected) << c.what;  // no pause without a start either
+    EXPECT_EQ(recorder.log, expected) << c.what;  // no pause without a start either
     EXPECT_EQ(reg.OpenHandles(), 0u);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakes/fake_dialog_controls.h"
+#include "fakes/fake_language_listener.h"
 #include "fakes/fake_registry.h"
 #include "lang/language_manager.h"
 #include "lang/text_catalogue.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::FakeDialogControls;
 using testing::FakeRegistry;
+using testing::RecordingLanguageListener;
 
 const std::u16string kSettingsKey = u"HKCU\\Software\\ZANTU PC Utilities\\ZANTU PC Cleaner";
 constexpr char16_t kLanguageValue[] = u"Language";
@@ -192,34 +194,11 @@ TEST(AsLanguageManagerTest, LanguageCodeFollowsTheCurrentLanguage) {
   }
 }
 
-class RecordingListener : public IMultilanguage {
- public:
-  RecordingListener(std::string name, std::vector<std::string>& log, FakeRegistry& registry,
-                    const AsLanguage_Manager*& manager)
-      : name_(std::move(name)), log_(log), registry_(registry), manager_(manager) {}
-
-  void Apply_Language(int language) override {
-    std::uint32_t stored = 0;
-    const bool has_stored = registry_.GetDword(kSettingsKey, kLanguageValue, &stored);
-    log_.push_back(name_ + ":" + std::to_string(language) +
-                   " current=" + std::to_string(manager_->Get_Current_Language()) +
-                   " default=" + std::to_string(manager_->Get_Default_Language()) +
-                   " stored=" + (has_stored ? std::to_string(stored) : "none"));
-  }
-
- private:
-  std::string name_;
-  std::vector<std::string>& log_;
-  FakeRegistry& registry_;
-  const AsLanguage_Manager*& manager_;
-};
-
 TEST(AsLanguageManagerTest, SwitchTellsListenersInRegistrationOrderThenStoresTheLanguage) {
   FakeRegistry registry;
   AsLanguage_Manager manager(registry);
-  const AsLanguage_Manager* view = &manager;
   std::vector<std::string> log;
-  RecordingListener first("first", log, registry, view), second("second", log, registry, view);
+  RecordingLanguageListener first("first", log, registry, manager), second("second", log, registry, manager);
   manager.Add_Multilanguage(&first);
   manager.Add_Multilanguage(&second);
 

@@ -140,19 +140,11 @@ TEST(WizardInstalledProduct, SubkeyNamesThatDoNotFitAreSkipped) {
 }
 
 TEST(WizardInstalledProduct, EnumerationErrorEndsTheSearch) {
-  class FailingEnumeration : public FakeRegistry {
-   public:
-    long EnumKey(RegKey, std::uint32_t, char16_t*, std::uint32_t*) override {
-      // Ends by itself after a few calls, so a search that ignored the error
-      // finishes and the call count shows it.
-      return ++calls > 8 ? reg_status::kNoMoreItems : reg_status::kAccessDenied;
-    }
-    int calls = 0;
-  };
-  FailingEnumeration reg;
+  FakeRegistry reg;
   AddEntry(reg, u"{ZANTU}", u"ZANTU PC Cleaner", kCommand);
+  reg.FailKeyEnumeration(kList, 8);
   EXPECT_FALSE(Detect(reg));
-  EXPECT_EQ(reg.calls, 1);
+  EXPECT_EQ(reg.key_enumerations(), 1);
 }
 
 }  // namespace

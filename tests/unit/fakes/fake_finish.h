@@ -35,7 +35,10 @@ class RecordingFinish final : public ReportPort, public DesktopLinkPort, public 
     Log("start " + Utf16ToUtf8(program) + " in " + Utf16ToUtf8(folder));
   }
   bool FileExists(const std::u16string& path) override { return files.count(path) != 0; }
-  void Wait(std::uint32_t milliseconds) override { Log("wait " + std::to_string(milliseconds)); }
+  void Wait(std::uint32_t milliseconds) override {
+    Log("wait " + std::to_string(milliseconds));
+    if (during_wait) during_wait();
+  }
   void MakeTopmost(std::uint32_t window) override { Log("topmost " + std::to_string(window)); }
   // FinishLanguagePort
   std::u16string LanguageCode() const override { return language_code; }
@@ -46,6 +49,8 @@ class RecordingFinish final : public ReportPort, public DesktopLinkPort, public 
   // Addresses Windows' parser is made to refuse.
   std::set<std::u16string> unparsed;
   std::u16string language_code = u"en";
+  // Runs inside every Wait, as another program runs while the finish pauses.
+  std::function<void()> during_wait;
   // When set, its answer is appended to every entry, e.g. the state of a
   // registry value, so the log also shows when registry steps ran.
   std::function<std::string()> note;

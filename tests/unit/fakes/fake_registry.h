@@ -3,7 +3,7 @@
 // case-insensitive key and value names, values kept in insertion order (as
 // RegEnumValueW reports them on a fresh key), ERROR_MORE_DATA with the needed
 // size, ERROR_NO_MORE_ITEMS past the end, and keys that can be made to refuse
-// opening or creation.
+// opening, creation, counting their values or listing their subkeys.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -79,6 +79,13 @@ class FakeRegistry : public RegistryPort {
   void RefuseOpen(const std::u16string& path) { refuse_open_.insert(Norm(path)); }
   void RefuseCreate(const std::u16string& path) { refuse_create_.insert(Norm(path)); }
   void FailValueCount(const std::u16string& path) { fail_count_.insert(Norm(path)); }
+  // EnumKey on that key answers access denied for its first `failing_calls`
+  // calls, then no more items: a caller that ignored the error still ends,
+  // and key_enumerations() shows how often it asked.
+  void FailKeyEnumeration(const std::u16string& path, int failing_calls) {
+    fail_enumeration_[Norm(path)] = failing_calls;
+  }
+  int key_enumerations() const { return key_enumerations_; }
 
   std::size_t OpenHandles() const { return handles_.size(); }
 
@@ -162,8 +169,11 @@ class FakeRegistry : public RegistryPort {
     return reg_status::kSuccess;
   }
   long EnumKey(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* name_chars) override {
+    ++key_enumerations_;
     auto* k = KeyOf(key);
     if (!k) return reg_status::kInvalidParameter;
+    if (auto failing = fail_enumeration_.find(handles_.at(key)); failing != fail_enumeration_.end())
+      return failing->second-- > 0 ? reg_status::kAccessDenied : reg_status::kNoMoreItems;
     const auto prefix = handles_.at(key) + u"\\";
     std::vector<std::u16string> children;
     for (const auto& [path, entry] : keys_)
@@ -248,6 +258,8 @@ class FakeRegistry : public RegistryPort {
   std::map<std::u16string, Key> keys_;
   std::map<RegKey, std::u16string> handles_;
   std::set<std::u16string> refuse_open_, refuse_create_, fail_count_;
+  std::map<std::u16string, int> fail_enumeration_;  // calls left that fail
+  int key_enumerations_ = 0;
   RegKey next_handle_ = 0x1000;
   int writes_ = 0;
 };

@@ -2,30 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "config/distribution_block.h"
+#include "fakes/fake_stamp_files.h"
 
 namespace zantu {
 namespace {
 
-class MemoryFiles : public StampFilePort {
- public:
-  bool CopyReplacing(const std::u16string& from, const std::u16string& to) override {
-    auto it = files.find(from);
-    if (it == files.end() || refuse_copy) return false;
-    files[to] = it->second;
-    return true;
-  }
-  bool AppendToExisting(const std::u16string& path, const std::vector<std::uint8_t>& bytes) override {
-    auto it = files.find(path);
-    if (it == files.end() || refuse_open) return false;
-    it->second.insert(it->second.end(), bytes.begin(), bytes.end());
-    return true;
-  }
-  std::map<std::u16string, std::vector<std::uint8_t>> files{{u"setup.exe", {'M', 'Z'}}};
-  bool refuse_copy = false, refuse_open = false;
-};
+using testing::MemoryStampFiles;
 
 TEST(BuildModeSwitch, AnyLetterCaseOfTheDashWord) {
   for (const char16_t* yes : {u"-build", u"-BUILD", u"-Build", u"-bUiLd"}) EXPECT_TRUE(IsBuildModeArgument(yes));
@@ -34,7 +17,7 @@ TEST(BuildModeSwitch, AnyLetterCaseOfTheDashWord) {
 }
 
 TEST(WriteDistributionBlock, CopiesThenAppendsTheEntriesAsGiven) {
-  MemoryFiles files;
+  MemoryStampFiles files;
   EXPECT_EQ(WriteDistributionBlock({u"setup.exe", u"-build", u"out.exe", u"wid=1", u"no equals"}, files),
             StampResult::kStamped);
   std::vector<std::uint8_t> expected = {'M', 'Z'};
@@ -45,7 +28,7 @@ TEST(WriteDistributionBlock, CopiesThenAppendsTheEntriesAsGiven) {
 }
 
 TEST(WriteDistributionBlock, FailuresStopSilently) {
-  MemoryFiles files;
+  MemoryStampFiles files;
   EXPECT_EQ(WriteDistributionBlock({u"setup.exe", u"-build", u"out.exe"}, files), StampResult::kNotEnoughArguments);
   EXPECT_EQ(WriteDistributionBlock({u"setup.exe", u"-build"}, files), StampResult::kNotEnoughArguments);
   EXPECT_EQ(files.files.count(u"out.exe"), 0u);
