@@ -401,7 +401,7 @@ TEST(DownloadBench, DISABLED_WizardAgainstTheFloorsFromANativeServer) {
   const std::wstring bare_path = BarePath();
 
   ResetInstallerState();
-  const std::set<std::wstring> packages_before = wizard::PackageFiles();
+  const PackageSnapshot packages_before;
   // A wizard on its language page, stamped with the native server's address:
   // this build's, or another build's (ZANTU_BENCH_OTHER_INSTALLER, main's
   // say) to set beside it in the same rounds.
@@ -458,7 +458,7 @@ TEST(DownloadBench, DISABLED_WizardAgainstTheFloorsFromANativeServer) {
     }
   }
   for (Wizard& w : wizards) w.process.Kill();
-  for (const auto& file : wizard::NewFiles(packages_before)) DeleteFileW(file.c_str());
+  packages_before.DeleteAdded();
   const std::vector<double>& in_wizard = wizards[0].seconds;
 
   const auto median = [](std::vector<double> v) {
