@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Idempotent and
-# non-interactive: packages already present are not touched.
+# non-interactive: packages already present are not touched. Given package
+# names, installs only those (tools/test.sh first asks for clang-format alone,
+# so that the format check can run before the long installation and builds).
 set -euo pipefail
 
 packages=(
@@ -12,7 +14,9 @@ packages=(
   imagemagick
   googletest libgtest-dev libbenchmark-dev
   python3 python3-pil fonts-dejavu-core fonts-liberation2 curl
+  clang-format
 )
+[ $# -gt 0 ] && packages=("$@")
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the C++ formatting, builds everything and
+# Checks the C++ formatting, installs what is missing, builds everything and
 # runs every test: the native unit tests under sanitizers, a short run of each fuzzer, then the system
 # tests of the real installer under Wine on a virtual display.
 set -uo pipefail
@@ -8,13 +8,16 @@ build=${ZANTU_BUILD_DIR:-$root/build}
 fuzz_seconds=${FUZZ_SECONDS:-15}
 export ZANTU_BUILD_DIR=$build
 
+# The format check first, so that a slip fails in seconds: it needs only
+# clang-format, which a fresh machine gets before everything else.
+echo "== formatting"
+"$root/tools/setup.sh" clang-format || exit 1
+"$root/tools/check_format.sh" || exit 1
+
 "$root/tools/setup.sh" || exit 1
 "$root/tools/build.sh" || exit 1
 
 status=0
-
-echo "== formatting"
-"$root/tools/check_format.sh" || status=1
 
 echo "== native unit tests"
 ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)" || status=1
