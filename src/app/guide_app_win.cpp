@@ -49,7 +49,7 @@ static_assert(std::size(kStampResultTexts) == static_cast<std::size_t>(StampResu
 void LeaveStartFolder() {
   const std::wstring system_folder = SystemFolderPath(L"");
   if (system_folder.empty() || !SetCurrentDirectoryW(system_folder.c_str()))
-    Trace(u"CGuideApp", u"the current folder could not be changed to the system folder", GetLastError());
+    Trace(u"the current folder could not be changed to the system folder", GetLastError());
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ BOOL CGuideApp::InitInstance() {
 
   CMainDlg dialog(registry_, &language_manager_);
   StartupMark("dialog object made");
-  if (dialog.DoModal() == -1) Trace(u"CGuideApp", u"the wizard's dialog could not be made", GetLastError());
+  if (dialog.DoModal() == -1) Trace(u"the wizard's dialog could not be made", GetLastError());
   return FALSE;
 }
 
@@ -97,8 +97,7 @@ bool CGuideApp::RunBuildMode() {
   if (!args.empty()) args[0] = ModulePath();
   WinStampFiles files;
   const StampResult result = WriteDistributionBlock(args, files);
-  if (result != StampResult::kStamped)
-    Trace(u"RunBuildMode", kStampResultTexts[static_cast<std::size_t>(result)], GetLastError());
+  if (result != StampResult::kStamped) Trace(kStampResultTexts[static_cast<std::size_t>(result)], GetLastError());
   return false;
 }
 

@@ -33,8 +33,6 @@ bool ReadWholeFile(const std::u16string& path, std::vector<std::uint8_t>& bytes)
   return true;
 }
 
-constexpr char16_t kTraceWhere[] = u"ReadDistributionBlock";
-
 // The trace of each BlockStatus, in the enumeration's order.
 constexpr std::u16string_view kBlockStatusTexts[] = {
     u"block found",
@@ -49,19 +47,18 @@ static_assert(std::size(kBlockStatusTexts) == static_cast<std::size_t>(BlockStat
 bool ReadDistributionBlock(std::vector<std::u16string>& entries) {
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(ModulePath(), bytes)) {
-    Trace(kTraceWhere, u"the installer's own file could not be read", GetLastError());
+    Trace(u"the installer's own file could not be read", GetLastError());
     return false;
   }
   const InstallerBlockScan file = ScanInstallerFile(bytes.data(), bytes.size());
   if (file.certificate_table)
-    Trace(kTraceWhere,
-          u"signed: only the " + DecimalText(file.searched) + u" bytes before the certificate table count");
+    Trace(u"signed: only the " + DecimalText(file.searched) + u" bytes before the certificate table count");
   const BlockScan& scan = file.block;
   if (scan.status != BlockStatus::kFound) {
-    Trace(kTraceWhere, kBlockStatusTexts[static_cast<std::size_t>(scan.status)]);
+    Trace(kBlockStatusTexts[static_cast<std::size_t>(scan.status)]);
     return false;
   }
-  Trace(kTraceWhere, u"block found with " + DecimalText(scan.entries.size()) + u" entries");
+  Trace(u"block found with " + DecimalText(scan.entries.size()) + u" entries");
   entries.insert(entries.end(), scan.entries.begin(), scan.entries.end());
   return true;
 }

@@ -29,7 +29,7 @@ void DrawPlainText(HDC dc, const std::u16string& text, const Rect& where) {
 
 BoardItem::BoardItem(int picture_id, std::u16string_view t, std::u16string_view first, std::u16string_view second)
     : title(t), first_text(first), second_text(second) {
-  (void)picture.LoadFromResource(nullptr, picture_id);
+  (void)picture.LoadFromResource(nullptr, picture_id);  // it traces a failure: the item shows no picture
 }
 
 BannerBoard::BannerBoard()

@@ -11,9 +11,11 @@
 #include <utility>
 
 #include "controls/png_decoder.h"
+#include "platform/number_text.h"
 #include "platform/win/com_ptr_win.h"
 #include "platform/win/gdi_handles_win.h"
 #include "platform/win/resource_bytes_win.h"
+#include "platform/win/trace_win.h"
 
 namespace zantu {
 namespace {
@@ -55,7 +57,7 @@ SmartBitmap::SmartBitmap() { StartGdiplus(); }
 
 SmartBitmap::SmartBitmap(int identifier) {
   StartGdiplus();
-  (void)LoadFromResource(nullptr, identifier);
+  (void)LoadFromResource(nullptr, identifier);  // it traces a failure
 }
 
 SmartBitmap::~SmartBitmap() {
@@ -75,8 +77,13 @@ void SmartBitmap::StopGdiplus() {
 
 bool SmartBitmap::LoadFromResource(HMODULE module, int identifier) {
   const auto bytes = ResourceBytes(module ? module : ResourceModule(), identifier, kPngType);
-  if (!bytes) return false;
-  return LoadFromMemory(bytes->data(), bytes->size());
+  if (!bytes) {
+    Trace(u"PNG " + SignedDecimalText(identifier) + u" not found: the picture stays as it was", GetLastError());
+    return false;
+  }
+  if (LoadFromMemory(bytes->data(), bytes->size())) return true;
+  Trace(u"PNG " + SignedDecimalText(identifier) + u" not decoded: the holder is empty");
+  return false;
 }
 
 bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {

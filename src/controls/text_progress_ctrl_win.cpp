@@ -32,7 +32,7 @@ void FillWhite(HDC dc, const Rect& r) {
   if (white) FillRect(dc, &area, white.get());
 }
 
-// Loads a skin picture; a missing one is skipped.
+// Loads a skin picture; a missing one is skipped (LoadFromResource traces it).
 void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResource(nullptr, identifier); }
 
 }  // namespace

@@ -17,8 +17,6 @@ namespace zantu {
 
 namespace {
 
-constexpr char16_t kTraceWhere[] = u"DownloadWorker";
-
 // The trace of each DownloadOutcome, in the enumeration's order.
 constexpr std::u16string_view kOutcomeTexts[] = {
     u"package downloaded",
@@ -34,7 +32,7 @@ std::uint32_t DownloadWorker(const DownloadJob& job) {
   WinInternet internet(ExecutableBaseName(), CurrentNetworkBounds().download_stall_ms);
   DownloadRun run(internet, *job.state, dialog, job.address, job.language);
   const DownloadOutcome outcome = run.Run();
-  Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  Trace(kOutcomeTexts[static_cast<std::size_t>(outcome)]);
   return DownloadWorkerResult(outcome);
 }
 
@@ -43,7 +41,7 @@ void StartDownloadWorker(DownloadJob job) {
     std::thread([job = std::move(job)] { DownloadWorker(job); }).detach();
   } catch (const std::system_error& error) {
     // Not started: the wizard stays on its page with Cancel usable.
-    Trace(kTraceWhere, u"no thread for the download", static_cast<std::uint32_t>(error.code().value()));
+    Trace(u"no thread for the download", static_cast<std::uint32_t>(error.code().value()));
   }
 }
 

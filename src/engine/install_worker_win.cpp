@@ -18,8 +18,6 @@ namespace zantu {
 
 namespace {
 
-constexpr char16_t kTraceWhere[] = u"InstallWorker";
-
 // The trace of each InstallOutcome, in the enumeration's order.
 constexpr std::u16string_view kOutcomeTexts[] = {
     u"installed",
@@ -39,7 +37,7 @@ std::uint32_t InstallWorker(const InstallJob& job) {
   InstallRun run({packages, processes, desktop, dialog},
                  {job.state->PackagePath(), job.folder, job.trusted_publisher, job.language});
   const InstallOutcome outcome = run.Run();
-  Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  Trace(kOutcomeTexts[static_cast<std::size_t>(outcome)]);
   const std::uint32_t result = InstallWorkerResult(outcome);
   if (job.running) job.running->store(false);
   PostMessageW(job.dialog, WM_WIZARD_INSTALL_ENDED, 0, 0);
@@ -54,7 +52,7 @@ bool StartInstallWorker(InstallJob job) {
     return true;
   } catch (const std::system_error& error) {
     // Not started: the wizard stays on page 4 with Cancel usable.
-    Trace(kTraceWhere, u"no thread for the installation", static_cast<std::uint32_t>(error.code().value()));
+    Trace(u"no thread for the installation", static_cast<std::uint32_t>(error.code().value()));
     if (running) running->store(false);
     return false;
   }

@@ -21,7 +21,7 @@ void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, 
                           DistributionFields& fields) {
   ApplyDistributionBlock(entries, registry, fields);
   language.SaveCurrentLanguage();
-  (void)SaveInstallFolder(registry, folder);
+  (void)SaveInstallFolder(registry, folder);  // a failed write is traced by WinRegistry
   OpenThankYouPage(port, fields.thank_you_link, language.LanguageCode());
   LaunchInstalledProduct(registry, port, folder);
 }

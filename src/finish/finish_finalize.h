@@ -27,13 +27,15 @@ inline constexpr std::uint32_t kProductStartWaitMs = 3000;
 class FinishPort {
  public:
   // ShellExecuteW with no window, "open", the address, no parameters, no
-  // working folder, SW_SHOWNORMAL. The outcome is not examined.
+  // working folder, SW_SHOWNORMAL. The outcome is not examined (the Windows
+  // adapter traces a failure).
   virtual void OpenAddress(const std::u16string& address) = 0;
   // True when Windows' own parser (InternetCrackUrlW) takes the address for an
   // absolute http, https or ftp address with a host.
   virtual bool ParsesAsWebAddress(const std::u16string& address) = 0;
   // The shell's "open" of the program, without parameters, with `folder` as
-  // its working folder, SW_SHOWNORMAL. The outcome is not examined.
+  // its working folder, SW_SHOWNORMAL. The outcome is not examined (the
+  // Windows adapter traces a failure).
   virtual void StartProgram(const std::u16string& program, const std::u16string& folder) = 0;
   virtual bool FileExists(const std::u16string& path) = 0;
   virtual void Wait(std::uint32_t milliseconds) = 0;

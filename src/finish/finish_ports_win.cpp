@@ -11,6 +11,7 @@
 #include "platform/win/com_ptr_win.h"
 #include "platform/win/message_pumping_wait_win.h"
 #include "platform/win/shell_open_win.h"
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 #include "stats/installation_report_win.h"
 
@@ -39,7 +40,8 @@ ShellLinkResult CreateShellLink(const std::u16string& link, const std::u16string
 }
 
 void WinDesktopLink::CreateShellLink(const std::u16string& link, const std::u16string& target) {
-  (void)zantu::CreateShellLink(link, target);
+  const ShellLinkResult result = zantu::CreateShellLink(link, target);
+  if (FAILED(result)) Trace(u"the desktop link was not written", static_cast<std::uint32_t>(result));
 }
 
 void WinFinishServices::OpenAddress(const std::u16string& address) { ShellOpen(nullptr, address); }
@@ -63,6 +65,8 @@ bool WinFinishServices::FileExists(const std::u16string& path) {
 }
 
 // The pause after the product's start keeps the wizard's window answering.
+// With no handle to wait for, the wait can only run its whole time: its
+// answer says nothing.
 void WinFinishServices::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
 
 void WinFinishServices::MakeTopmost(std::uint32_t window) {
@@ -70,6 +74,7 @@ void WinFinishServices::MakeTopmost(std::uint32_t window) {
                SWP_NOMOVE | SWP_NOSIZE);
 }
 
+// The report traces its own outcome; the finish goes on the same either way.
 void WinInstallationReport::Send(const InstallationReport& report) {
   (void)SendInstallationReport(report.name, report.email, report.country_code, report.language_code, report.wid,
                                CurrentNetworkBounds());

@@ -21,7 +21,6 @@ namespace zantu {
 namespace {
 
 constexpr double kProductId = 1;
-constexpr char16_t kTraceWhere[] = u"SendInstallationReport";
 
 // What the report's thread owns together with the waiting window thread;
 // whichever lets go last frees it.
@@ -41,14 +40,14 @@ struct ReportJob {
 void RunReport(ReportJob& job) {
   {
     const ScopedComApartment com;
-    if (FAILED(com.result())) Trace(kTraceWhere, u"COM not initialised on the report's thread", com.result());
+    if (FAILED(com.result())) Trace(u"COM not initialised on the report's thread", com.result());
     ServiceInstallation::CServiceInstallation proxy;
     proxy.SetTimeout(job.timeout_ms);
     proxy.SetAnswerLimit(job.answer_bytes);
     proxy.SetAnswerDeadline(job.deadline_tick);
     const HRESULT result = proxy.SendStatisticUserByProductIdWid(job.name, std::u16string_view(), job.email,
                                                                  job.country, job.language, kProductId, job.wid);
-    Trace(kTraceWhere, SUCCEEDED(result) ? u"accepted by the service" : u"not accepted", result);
+    Trace(SUCCEEDED(result) ? u"accepted by the service" : u"not accepted", result);
     job.accepted = SUCCEEDED(result);
   }
   SetEvent(job.done.get());
@@ -70,18 +69,18 @@ bool SendInstallationReport(std::u16string_view name, std::u16string_view email,
   job->answer_bytes = bounds.soap_answer_bytes;
   job->done.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!job->done) {
-    Trace(kTraceWhere, u"no event to wait on; not sent", GetLastError());
+    Trace(u"no event to wait on; not sent", GetLastError());
     return false;
   }
   try {
     std::thread([job] { RunReport(*job); }).detach();
   } catch (const std::system_error& error) {
     // Not started: a failed report, which the finish ignores.
-    Trace(kTraceWhere, u"no thread for the report; not sent", static_cast<std::uint32_t>(error.code().value()));
+    Trace(u"no thread for the report; not sent", static_cast<std::uint32_t>(error.code().value()));
     return false;
   }
   if (!WaitPumpingMessages(job->done.get(), bounds.report_deadline_ms)) {
-    Trace(kTraceWhere, u"abandoned at the deadline of " + DecimalText(bounds.report_deadline_ms) + u" ms");
+    Trace(u"abandoned at the deadline of " + DecimalText(bounds.report_deadline_ms) + u" ms");
     return false;
   }
   return job->accepted.load();
