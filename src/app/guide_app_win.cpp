@@ -12,6 +12,7 @@
 #include "config/distribution_block_win.h"
 #include "config/product_names.h"
 #include "engine/package_file_win.h"
+#include "platform/win/handles_win.h"
 #include "platform/win/startup_marks_win.h"
 #include "platform/win/system_library_win.h"
 #include "platform/win/trace_win.h"
@@ -30,10 +31,9 @@ constexpr auto& kMissingRightsCaption = product_names::kSetupCaption;
 std::vector<std::u16string> CommandLineArguments() {
   std::vector<std::u16string> args;
   int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  const LocalMemory<LPWSTR[]> argv(CommandLineToArgvW(GetCommandLineW(), &count));
   if (!argv) return args;
   for (int i = 0; i < count; ++i) args.push_back(FromWide(argv[i]));
-  LocalFree(argv);
   return args;
 }
 

@@ -27,23 +27,6 @@ std::atomic<HMODULE> g_resource_module{nullptr};
 constexpr wchar_t kPngType[] = L"PNG";
 constexpr float kPercent = 100.0f;
 
-// Creates a graphics object on the context for one draw call.
-class Graphics {
- public:
-  explicit Graphics(HDC dc) {
-    if (dc) gp::GdipCreateFromHDC(dc, &graphics_);
-  }
-  ~Graphics() {
-    if (graphics_) gp::GdipDeleteGraphics(graphics_);
-  }
-  Graphics(const Graphics&) = delete;
-  Graphics& operator=(const Graphics&) = delete;
-  Gdiplus::GpGraphics* get() const { return graphics_; }
-
- private:
-  Gdiplus::GpGraphics* graphics_ = nullptr;
-};
-
 }  // namespace
 
 HMODULE ResourceModule() {
@@ -160,8 +143,8 @@ void SmartBitmap::DrawInRect(const RECT& rect, HDC dc) {
 
 void SmartBitmap::DrawSized(int x, int y, int width, int height, HDC dc) {
   if (IsEmpty()) return;
-  Graphics graphics(dc);
-  if (graphics.get()) gp::GdipDrawImageRectI(graphics.get(), image_.get(), x, y, width, height);
+  const ScopedGpGraphics graphics = GraphicsOn(dc);
+  if (graphics) gp::GdipDrawImageRectI(graphics.get(), image_.get(), x, y, width, height);
 }
 
 void SmartBitmap::DrawAt(int x, int y, HDC dc) {
@@ -212,8 +195,8 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
   gp::GdipGetImagePixelFormat(image_.get(), &format);
   const bool opaque = format == PixelFormat32bppRGB || format == PixelFormat24bppRGB;
   if (width == 1 && opaque && StretchOpaqueColumn(image_.get(), height, from, until, y, dc)) return;
-  Graphics graphics(dc);
-  if (!graphics.get()) return;
+  const ScopedGpGraphics graphics = GraphicsOn(dc);
+  if (!graphics) return;
   // One fill with the picture as a tiling texture whose first tile starts at
   // (from, y): the same pixels as a DrawAt per tile, in one call instead of
   // one per column.
@@ -229,8 +212,8 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
 
 void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
   if (IsEmpty()) return;
-  Graphics graphics(dc);
-  if (!graphics.get()) return;
+  const ScopedGpGraphics graphics = GraphicsOn(dc);
+  if (!graphics) return;
   Gdiplus::ColorMatrix matrix{};
   for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1.0f;
   matrix.m[3][3] = (kPercent - static_cast<float>(percent)) / kPercent;  // the alpha factor
