@@ -2,14 +2,13 @@
 
 #include <iterator>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "config/network_bounds_win.h"
 #include "engine/download_run.h"
 #include "engine/wininet_download_win.h"
 #include "engine/worker_dialog_win.h"
+#include "platform/win/detached_thread_win.h"
 #include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 
@@ -37,12 +36,8 @@ std::uint32_t DownloadWorker(const DownloadJob& job) {
 }
 
 void StartDownloadWorker(DownloadJob job) {
-  try {
-    std::thread([job = std::move(job)] { DownloadWorker(job); }).detach();
-  } catch (const std::system_error& error) {
-    // Not started: the wizard stays on its page with Cancel usable.
-    Trace(u"no thread for the download", static_cast<std::uint32_t>(error.code().value()));
-  }
+  // Not started (traced): the wizard stays on its page with Cancel usable.
+  StartDetached(u"the download", [job = std::move(job)] { DownloadWorker(job); });
 }
 
 }  // namespace zantu

@@ -2,8 +2,6 @@
 
 #include <iterator>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/desktop_win.h"
@@ -12,6 +10,7 @@
 #include "engine/process_win.h"
 #include "engine/worker_dialog_win.h"
 #include "engine/worker_messages.h"
+#include "platform/win/detached_thread_win.h"
 #include "platform/win/trace_win.h"
 
 namespace zantu {
@@ -47,15 +46,10 @@ std::uint32_t InstallWorker(const InstallJob& job) {
 bool StartInstallWorker(InstallJob job) {
   const std::shared_ptr<std::atomic<bool>> running = job.running;
   if (running) running->store(true);
-  try {
-    std::thread([job = std::move(job)] { InstallWorker(job); }).detach();
-    return true;
-  } catch (const std::system_error& error) {
-    // Not started: the wizard stays on page 4 with Cancel usable.
-    Trace(u"no thread for the installation", static_cast<std::uint32_t>(error.code().value()));
-    if (running) running->store(false);
-    return false;
-  }
+  if (StartDetached(u"the installation", [job = std::move(job)] { InstallWorker(job); })) return true;
+  // Not started (traced): the wizard stays on page 4 with Cancel usable.
+  if (running) running->store(false);
+  return false;
 }
 
 }  // namespace zantu

@@ -6,11 +6,10 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "platform/number_text.h"
 #include "platform/win/com_apartment_win.h"
+#include "platform/win/detached_thread_win.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/message_pumping_wait_win.h"
 #include "platform/win/trace_win.h"
@@ -72,13 +71,8 @@ bool SendInstallationReport(std::u16string_view name, std::u16string_view email,
     Trace(u"no event to wait on; not sent", GetLastError());
     return false;
   }
-  try {
-    std::thread([job] { RunReport(*job); }).detach();
-  } catch (const std::system_error& error) {
-    // Not started: a failed report, which the finish ignores.
-    Trace(u"no thread for the report; not sent", static_cast<std::uint32_t>(error.code().value()));
-    return false;
-  }
+  // Not started (traced): a failed report, which the finish ignores.
+  if (!StartDetached(u"the report", [job] { RunReport(*job); })) return false;
   if (!WaitPumpingMessages(job->done.get(), bounds.report_deadline_ms)) {
     Trace(u"abandoned at the deadline of " + DecimalText(bounds.report_deadline_ms) + u" ms");
     return false;
