@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +36,21 @@ std::vector<std::u16string> CommandLineArguments() {
   return args;
 }
 
-// The trace of each StampResult, in the enumeration's order.
-constexpr std::u16string_view kStampResultTexts[] = {
-    u"nothing written: too few arguments",
-    u"the copy could not be made",
-    u"the block could not be appended to the copy",
-    u"stamped",
-};
-static_assert(std::size(kStampResultTexts) == static_cast<std::size_t>(StampResult::kStamped) + 1);
+// The trace of each StampResult. No default: a new result without a text
+// does not compile.
+std::u16string_view StampResultText(StampResult result) {
+  switch (result) {
+    case StampResult::kNotEnoughArguments:
+      return u"nothing written: too few arguments";
+    case StampResult::kCopyFailed:
+      return u"the copy could not be made";
+    case StampResult::kOpenFailed:
+      return u"the block could not be appended to the copy";
+    case StampResult::kStamped:
+      return u"stamped";
+  }
+  return u"stamping ended";  // only a value outside the enumeration
+}
 
 void LeaveStartFolder() {
   const std::wstring system_folder = SystemFolderPath(L"");
@@ -97,7 +103,7 @@ bool CGuideApp::RunBuildMode() {
   if (!args.empty()) args[0] = ModulePath();
   WinStampFiles files;
   const StampResult result = WriteDistributionBlock(args, files);
-  if (result != StampResult::kStamped) Trace(kStampResultTexts[static_cast<std::size_t>(result)], GetLastError());
+  if (result != StampResult::kStamped) Trace(StampResultText(result), GetLastError());
   return false;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/download_worker_win.h"
 
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -16,13 +15,19 @@ namespace zantu {
 
 namespace {
 
-// The trace of each DownloadOutcome, in the enumeration's order.
-constexpr std::u16string_view kOutcomeTexts[] = {
-    u"package downloaded",
-    u"download failed",
-    u"stopped by Cancel",
-};
-static_assert(std::size(kOutcomeTexts) == static_cast<std::size_t>(DownloadOutcome::kStopped) + 1);
+// The trace of each DownloadOutcome. No default: a new outcome without a
+// text does not compile.
+std::u16string_view OutcomeText(DownloadOutcome outcome) {
+  switch (outcome) {
+    case DownloadOutcome::kCompleted:
+      return u"package downloaded";
+    case DownloadOutcome::kFailed:
+      return u"download failed";
+    case DownloadOutcome::kStopped:
+      return u"stopped by Cancel";
+  }
+  return u"download ended";  // only a value outside the enumeration
+}
 
 }  // namespace
 
@@ -31,7 +36,7 @@ std::uint32_t DownloadWorker(const DownloadJob& job) {
   WinInternet internet(ExecutableBaseName(), CurrentNetworkBounds().download_stall_ms);
   DownloadRun run(internet, *job.state, dialog, job.address, job.language);
   const DownloadOutcome outcome = run.Run();
-  Trace(kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  Trace(OutcomeText(outcome));
   return DownloadWorkerResult(outcome);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/install_worker_win.h"
 
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -17,14 +16,21 @@ namespace zantu {
 
 namespace {
 
-// The trace of each InstallOutcome, in the enumeration's order.
-constexpr std::u16string_view kOutcomeTexts[] = {
-    u"installed",
-    u"package refused",
-    u"installer not started",
-    u"installer failed",
-};
-static_assert(std::size(kOutcomeTexts) == static_cast<std::size_t>(InstallOutcome::kFailed) + 1);
+// The trace of each InstallOutcome. No default: a new outcome without a
+// text does not compile.
+std::u16string_view OutcomeText(InstallOutcome outcome) {
+  switch (outcome) {
+    case InstallOutcome::kDone:
+      return u"installed";
+    case InstallOutcome::kRefused:
+      return u"package refused";
+    case InstallOutcome::kNotStarted:
+      return u"installer not started";
+    case InstallOutcome::kFailed:
+      return u"installer failed";
+  }
+  return u"installation ended";  // only a value outside the enumeration
+}
 
 }  // namespace
 
@@ -36,7 +42,7 @@ std::uint32_t InstallWorker(const InstallJob& job) {
   InstallRun run({packages, processes, desktop, dialog},
                  {job.state->PackagePath(), job.folder, job.trusted_publisher, job.language});
   const InstallOutcome outcome = run.Run();
-  Trace(kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  Trace(OutcomeText(outcome));
   const std::uint32_t result = InstallWorkerResult(outcome);
   if (job.running) job.running->store(false);
   PostMessageW(job.dialog, WM_WIZARD_INSTALL_ENDED, 0, 0);
