@@ -44,9 +44,9 @@ void WinDesktopLink::CreateShellLink(const std::u16string& link, const std::u16s
   if (FAILED(result)) Trace(u"the desktop link was not written", static_cast<std::uint32_t>(result));
 }
 
-void WinFinishServices::OpenAddress(const std::u16string& address) { ShellOpen(nullptr, address); }
+void WinLaunch::OpenAddress(const std::u16string& address) { ShellOpen(nullptr, address); }
 
-bool WinFinishServices::ParsesAsWebAddress(const std::u16string& address) {
+bool WinLaunch::ParsesAsWebAddress(const std::u16string& address) {
   URL_COMPONENTSW parts{};
   parts.dwStructSize = sizeof parts;
   parts.dwHostNameLength = 1;  // asks for where the host lies
@@ -56,20 +56,20 @@ bool WinFinishServices::ParsesAsWebAddress(const std::u16string& address) {
   return web_scheme && parts.dwHostNameLength > 0;
 }
 
-void WinFinishServices::StartProgram(const std::u16string& program, const std::u16string& folder) {
+void WinLaunch::StartProgram(const std::u16string& program, const std::u16string& folder) {
   ShellOpenInFolder(nullptr, program, folder);
 }
 
-bool WinFinishServices::FileExists(const std::u16string& path) {
+bool WinLaunch::FileExists(const std::u16string& path) {
   return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
 }
 
 // The pause after the product's start keeps the wizard's window answering.
 // With no handle to wait for, the wait can only run its whole time: its
 // answer says nothing.
-void WinFinishServices::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
+void WinLaunch::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
 
-void WinFinishServices::MakeTopmost(std::uint32_t window) {
+void WinLaunch::MakeTopmost(std::uint32_t window) {
   SetWindowPos(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)), HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE);
 }

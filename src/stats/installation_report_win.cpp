@@ -13,6 +13,7 @@
 #include "platform/win/handles_win.h"
 #include "platform/win/message_pumping_wait_win.h"
 #include "platform/win/trace_win.h"
+#include "stats/report_wanted.h"
 #include "stats/service_installation_win.h"
 
 namespace zantu {
@@ -56,7 +57,7 @@ void RunReport(ReportJob& job) {
 
 bool SendInstallationReport(std::u16string_view name, std::u16string_view email, std::u16string_view country,
                             std::u16string_view language_code, std::u16string_view wid, const NetworkBounds& bounds) {
-  if (name.empty() && email.empty()) return false;
+  if (!ReportWanted(name, email)) return false;
   auto job = std::make_shared<ReportJob>();
   job->name = name;
   job->email = email;

@@ -25,7 +25,7 @@ const std::u16string kExecutable = u"D:\\My Apps\\ZANTU PC Cleaner\\ZANTU PC Cle
 const std::u16string kPlantedFolder = u"C:\\users\\Public\\evilprod";
 const std::u16string kPlantedExecutable = u"C:\\users\\Public\\evilprod\\ZANTU PC Cleaner.exe";
 
-class RecordingWindows : public FinishPort {
+class RecordingLaunch : public LaunchPort {
  public:
   void OpenAddress(const std::u16string& address) override { calls.push_back("open " + Utf16ToUtf8(address)); }
   bool ParsesAsWebAddress(const std::u16string& address) override { return unparsed.count(address) == 0; }
@@ -55,17 +55,17 @@ TEST(FinishFinalize, FullFinishInOrder) {
   AsLanguage_Manager manager(reg);
   CurrentLanguage language(manager);
   manager.Switch_Language(ELanguage_French);
-  RecordingWindows windows;
-  windows.files = {kExecutable};
+  RecordingLaunch launch;
+  launch.files = {kExecutable};
   // The product stores its window handle while the installer waits.
-  windows.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 0x1234); };
+  launch.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 0x1234); };
   const std::vector<std::u16string> entries = {u"WID=77", u"THANKYOU_LINK=http://thanks.example/page"};
   DistributionFields fields{u"http://pkg.example/p.msi", u"US", u"", std::nullopt};
 
-  FinalizeInstallation(reg, language, windows, entries, kFolder, fields);
+  FinalizeInstallation(reg, language, launch, entries, kFolder, fields);
 
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open http://thanks.example/page?lang=fr",
-                                                     Start(kExecutable, kFolder), "wait 3000", "topmost 4660"}));
+  EXPECT_EQ(launch.calls, (std::vector<std::string>{"open http://thanks.example/page?lang=fr",
+                                                    Start(kExecutable, kFolder), "wait 3000", "topmost 4660"}));
   EXPECT_EQ(fields.wid, u"77");
   EXPECT_EQ(fields.country_code, u"US");
   std::uint32_t stored_language = 0;
@@ -84,9 +84,9 @@ TEST(FinishFinalize, LanguageIsStoredBeforeTheLaterSteps) {
   CurrentLanguage language(manager);
   manager.Switch_Language(ELanguage_Italian);
   reg.SetDword(kProductKey, u"Language", 1);
-  RecordingWindows windows;
+  RecordingLaunch launch;
   DistributionFields fields;
-  FinalizeInstallation(reg, language, windows, {}, kFolder, fields);
+  FinalizeInstallation(reg, language, launch, {}, kFolder, fields);
   std::uint32_t stored = 0;
   ASSERT_TRUE(reg.GetDword(kProductKey, u"Language", &stored));
   EXPECT_EQ(stored, 5u);
@@ -121,13 +121,13 @@ TEST(FinishFinalize, ThankYouAddressFromTheBlocksLinkOrTheDefault) {
     FakeRegistry reg;
     AsLanguage_Manager manager(reg);  // no language chosen: "en"
     CurrentLanguage language(manager);
-    RecordingWindows windows;
+    RecordingLaunch launch;
     DistributionFields fields;
     // Applied at the start, as the dialog does, then changed behind its back.
     ApplyDistributionBlock(c.entries, reg, fields);
     if (c.stored) reg.SetString(kProductKey, u"THANKYOU_LINK", *c.stored);
-    FinalizeInstallation(reg, language, windows, c.entries, kFolder, fields);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{Open(c.opened)})) << c.what;
+    FinalizeInstallation(reg, language, launch, c.entries, kFolder, fields);
+    EXPECT_EQ(launch.calls, (std::vector<std::string>{Open(c.opened)})) << c.what;
   }
 }
 
@@ -135,11 +135,11 @@ TEST(FinishFinalize, AnAddressWindowsDoesNotParseGivesTheDefault) {
   FakeRegistry reg;
   AsLanguage_Manager manager(reg);
   CurrentLanguage language(manager);
-  RecordingWindows windows;
-  windows.unparsed = {u"http://thanks.example/?lang=en"};
+  RecordingLaunch launch;
+  launch.unparsed = {u"http://thanks.example/?lang=en"};
   DistributionFields fields;
-  FinalizeInstallation(reg, language, windows, {u"THANKYOU_LINK=http://thanks.example/"}, kFolder, fields);
-  EXPECT_EQ(windows.calls,
+  FinalizeInstallation(reg, language, launch, {u"THANKYOU_LINK=http://thanks.example/"}, kFolder, fields);
+  EXPECT_EQ(launch.calls,
             (std::vector<std::string>{Open(AddLanguageParameter(settings::kDefaultThankYouAddress, u"en"))}));
 }
 
@@ -148,11 +148,11 @@ TEST(FinishFinalize, TheBlockIsAppliedAgainOverAChangedValue) {
   AsLanguage_Manager manager(reg);
   CurrentLanguage language(manager);
   reg.SetString(kProductKey, u"THANKYOU_LINK", u"http://old.example/");
-  RecordingWindows windows;
+  RecordingLaunch launch;
   DistributionFields fields;
-  FinalizeInstallation(reg, language, windows, {u"THANKYOU_LINK=http://new.example/"}, kFolder, fields);
-  ASSERT_FALSE(windows.calls.empty());
-  EXPECT_EQ(windows.calls[0], "open http://new.example/?lang=en");
+  FinalizeInstallation(reg, language, launch, {u"THANKYOU_LINK=http://new.example/"}, kFolder, fields);
+  ASSERT_FALSE(launch.calls.empty());
+  EXPECT_EQ(launch.calls[0], "open http://new.example/?lang=en");
   std::u16string stored;
   ASSERT_TRUE(reg.GetString(kProductKey, u"THANKYOU_LINK", &stored));
   EXPECT_EQ(stored, u"http://new.example/");
@@ -160,20 +160,20 @@ TEST(FinishFinalize, TheBlockIsAppliedAgainOverAChangedValue) {
 
 TEST(FinishLaunch, ProductStartedInItsFolderWithoutAWindowHandle) {
   FakeRegistry reg;
-  RecordingWindows windows;
-  windows.files = {kExecutable};
-  LaunchInstalledProduct(reg, windows, kFolder);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000"}));
+  RecordingLaunch launch;
+  launch.files = {kExecutable};
+  LaunchInstalledProduct(reg, launch, kFolder);
+  EXPECT_EQ(launch.calls, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000"}));
   EXPECT_EQ(reg.OpenHandles(), 0u);
 }
 
 TEST(FinishLaunch, HandleOfAnyTypeIsRead) {
   FakeRegistry reg;
   reg.SetRaw(kProductKey, u"hwnd", reg_type::kBinary, {0x10, 0x00, 0x02, 0x00});
-  RecordingWindows windows;
-  windows.files = {kExecutable};
-  LaunchInstalledProduct(reg, windows, kFolder);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000", "topmost 131088"}));
+  RecordingLaunch launch;
+  launch.files = {kExecutable};
+  LaunchInstalledProduct(reg, launch, kFolder);
+  EXPECT_EQ(launch.calls, (std::vector<std::string>{Start(kExecutable, kFolder), "wait 3000", "topmost 131088"}));
   EXPECT_EQ(reg.OpenHandles(), 0u);
 }
 
@@ -196,14 +196,14 @@ TEST(FinishLaunch, OnlyTheRunsOwnAbsoluteFolder) {
     FakeRegistry reg;
     reg.SetString(kProductKey, u"installfolder", kPlantedFolder);
     reg.SetDword(kProductKey, u"hwnd", 1);
-    RecordingWindows windows;
-    windows.files = {kExecutable, kPlantedExecutable, u"..\\evilprod\\ZANTU PC Cleaner.exe",
-                     u"\\evilprod\\ZANTU PC Cleaner.exe", u"\\ZANTU PC Cleaner.exe"};
-    windows.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 7); };
-    LaunchInstalledProduct(reg, windows, c.folder);
+    RecordingLaunch launch;
+    launch.files = {kExecutable, kPlantedExecutable, u"..\\evilprod\\ZANTU PC Cleaner.exe",
+                    u"\\evilprod\\ZANTU PC Cleaner.exe", u"\\ZANTU PC Cleaner.exe"};
+    launch.during_wait = [&] { reg.SetDword(kProductKey, u"hwnd", 7); };
+    LaunchInstalledProduct(reg, launch, c.folder);
     std::vector<std::string> expected = c.calls;
     if (!expected.empty()) expected.push_back("topmost 7");
-    EXPECT_EQ(windows.calls, expected) << c.what;  // no pause without a start either
+    EXPECT_EQ(launch.calls, expected) << c.what;  // no pause without a start either
     EXPECT_EQ(reg.OpenHandles(), 0u);
   }
 }
