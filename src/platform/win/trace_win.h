@@ -7,7 +7,7 @@
 //   ZantuSetup: <file>(<line>): <what>
 //   ZantuSetup: <file>(<line>): <what> (code 5, 0x00000005)
 // for instance
-//   ZantuSetup: src/engine/install_worker_win.cpp(42): installer failed
+//   ZantuSetup: src/engine/install_worker_win.cpp(45): installer failed
 // When neither listens, a trace returns before it formats anything. A trace
 // leaves the thread's last error as it found it and never throws, so failure
 // paths, handlers and destructors can trace.
