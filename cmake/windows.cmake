@@ -3,6 +3,9 @@
 # -Wno-restrict: MinGW's GCC 12 reports a false overlap inside libstdc++ for
 # `"text" + std::string&&` at -O2 and above (GCC bug 105329).
 set(ZANTU_WARNINGS -Wall -Wextra -Werror -Wno-restrict)
+# Source paths from the project's root wherever the compiler writes one (the
+# place of a trace line): the build machine's folders stay out of the files.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 set(ZANTU_WIN_DEFS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800)
 
 add_library(zantu_portable STATIC ${ZANTU_PORTABLE_SOURCES})

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "config/distribution_block_win.h"
 #include "config/product_names.h"
 #include "engine/package_file_win.h"
+#include "platform/win/handles_win.h"
 #include "platform/win/startup_marks_win.h"
 #include "platform/win/system_library_win.h"
 #include "platform/win/trace_win.h"
@@ -30,26 +30,32 @@ constexpr auto& kMissingRightsCaption = product_names::kSetupCaption;
 std::vector<std::u16string> CommandLineArguments() {
   std::vector<std::u16string> args;
   int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  const LocalMemory<LPWSTR[]> argv(CommandLineToArgvW(GetCommandLineW(), &count));
   if (!argv) return args;
   for (int i = 0; i < count; ++i) args.push_back(FromWide(argv[i]));
-  LocalFree(argv);
   return args;
 }
 
-// The trace of each StampResult, in the enumeration's order.
-constexpr std::u16string_view kStampResultTexts[] = {
-    u"nothing written: too few arguments",
-    u"the copy could not be made",
-    u"the block could not be appended to the copy",
-    u"stamped",
-};
-static_assert(std::size(kStampResultTexts) == static_cast<std::size_t>(StampResult::kStamped) + 1);
+// The trace of each StampResult. No default: a new result without a text
+// does not compile.
+std::u16string_view StampResultText(StampResult result) {
+  switch (result) {
+    case StampResult::kNotEnoughArguments:
+      return u"nothing written: too few arguments";
+    case StampResult::kCopyFailed:
+      return u"the copy could not be made";
+    case StampResult::kOpenFailed:
+      return u"the block could not be appended to the copy";
+    case StampResult::kStamped:
+      return u"stamped";
+  }
+  return u"stamping ended";  // only a value outside the enumeration
+}
 
 void LeaveStartFolder() {
   const std::wstring system_folder = SystemFolderPath(L"");
   if (system_folder.empty() || !SetCurrentDirectoryW(system_folder.c_str()))
-    Trace(u"CGuideApp", u"the current folder could not be changed to the system folder", GetLastError());
+    Trace(u"the current folder could not be changed to the system folder", GetLastError());
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ BOOL CGuideApp::InitInstance() {
 
   CMainDlg dialog(registry_, &language_manager_);
   StartupMark("dialog object made");
-  if (dialog.DoModal() == -1) Trace(u"CGuideApp", u"the wizard's dialog could not be made", GetLastError());
+  if (dialog.DoModal() == -1) Trace(u"the wizard's dialog could not be made", GetLastError());
   return FALSE;
 }
 
@@ -97,8 +103,7 @@ bool CGuideApp::RunBuildMode() {
   if (!args.empty()) args[0] = ModulePath();
   WinStampFiles files;
   const StampResult result = WriteDistributionBlock(args, files);
-  if (result != StampResult::kStamped)
-    Trace(u"RunBuildMode", kStampResultTexts[static_cast<std::size_t>(result)], GetLastError());
+  if (result != StampResult::kStamped) Trace(StampResultText(result), GetLastError());
   return false;
 }
 

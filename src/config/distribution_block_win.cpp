@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "config/distribution_block.h"
@@ -33,35 +33,36 @@ bool ReadWholeFile(const std::u16string& path, std::vector<std::uint8_t>& bytes)
   return true;
 }
 
-constexpr char16_t kTraceWhere[] = u"ReadDistributionBlock";
-
-// The trace of each BlockStatus, in the enumeration's order.
-constexpr std::u16string_view kBlockStatusTexts[] = {
-    u"block found",
-    u"no block: built-in settings",
-    u"block ignored: more than 10 entries",
-    u"block ignored: a field reaches outside the file",
-};
-static_assert(std::size(kBlockStatusTexts) == static_cast<std::size_t>(BlockStatus::kBrokenLayout) + 1);
+// The trace of a scan's outcome. No default: a new status without a text
+// does not compile.
+std::u16string BlockScanText(const BlockScan& scan) {
+  switch (scan.status) {
+    case BlockStatus::kFound:
+      return u"block found with " + DecimalText(scan.entries.size()) + u" entries";
+    case BlockStatus::kNoMarker:
+      return u"no block: built-in settings";
+    case BlockStatus::kTooManyEntries:
+      return u"block ignored: more than 10 entries";
+    case BlockStatus::kBrokenLayout:
+      return u"block ignored: a field reaches outside the file";
+  }
+  return u"block ignored";  // only a value outside the enumeration
+}
 
 }  // namespace
 
 bool ReadDistributionBlock(std::vector<std::u16string>& entries) {
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(ModulePath(), bytes)) {
-    Trace(kTraceWhere, u"the installer's own file could not be read", GetLastError());
+    Trace(u"the installer's own file could not be read", GetLastError());
     return false;
   }
   const InstallerBlockScan file = ScanInstallerFile(bytes.data(), bytes.size());
   if (file.certificate_table)
-    Trace(kTraceWhere,
-          u"signed: only the " + DecimalText(file.searched) + u" bytes before the certificate table count");
+    Trace(u"signed: only the " + DecimalText(file.searched) + u" bytes before the certificate table count");
   const BlockScan& scan = file.block;
-  if (scan.status != BlockStatus::kFound) {
-    Trace(kTraceWhere, kBlockStatusTexts[static_cast<std::size_t>(scan.status)]);
-    return false;
-  }
-  Trace(kTraceWhere, u"block found with " + DecimalText(scan.entries.size()) + u" entries");
+  Trace(BlockScanText(scan));
+  if (scan.status != BlockStatus::kFound) return false;
   entries.insert(entries.end(), scan.entries.begin(), scan.entries.end());
   return true;
 }

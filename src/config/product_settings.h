@@ -50,6 +50,10 @@ inline constexpr char16_t kUninstallString[] = u"UninstallString";
 // Opens an existing ProductSettingsKey with full access; never creates it.
 [[nodiscard]] bool OpenProductKeyExisting(RegistryPort& registry, ScopedRegKey& key);
 
+// The writers below answer false when the key or the value could not be
+// written; WinRegistry traces each such failure, so a caller that goes on
+// regardless may drop the answer.
+
 // Writes a REG_DWORD / a REG_SZ (its byte count includes the NUL) to an open key.
 bool WriteDwordValue(RegistryPort& registry, RegKey key, const std::u16string& name, std::uint32_t value);
 bool WriteStringValue(RegistryPort& registry, RegKey key, const std::u16string& name, const std::u16string& text);

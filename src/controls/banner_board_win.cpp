@@ -29,7 +29,7 @@ void DrawPlainText(HDC dc, const std::u16string& text, const Rect& where) {
 
 BoardItem::BoardItem(int picture_id, std::u16string_view t, std::u16string_view first, std::u16string_view second)
     : title(t), first_text(first), second_text(second) {
-  (void)picture.LoadFromResource(nullptr, picture_id);
+  (void)picture.LoadFromResource(nullptr, picture_id);  // it traces a failure: the item shows no picture
 }
 
 BannerBoard::BannerBoard()
@@ -123,8 +123,9 @@ void BannerBoard::DrawTexts(HDC dc, const BoardItem& item) {
   const BannerColours colours = BannerColoursAt(fade_.transparency());
   const BannerTextRects rects =
       LayoutBannerTexts({client_.left, client_.top, client_.right, client_.bottom}, text_top_offset_, item.first_text);
-  const int previous_mode = SetBkMode(dc, TRANSPARENT);
-  HGDIOBJ previous_font = SelectObject(dc, title_font_.get());
+  const ScopedSaveDc saved(dc);
+  SetBkMode(dc, TRANSPARENT);
+  SelectObject(dc, title_font_.get());
   SetTextColor(dc, colours.grey);
   DrawPlainText(dc, item.title, rects.title);
   SelectObject(dc, first_text_font_.get());
@@ -133,8 +134,6 @@ void BannerBoard::DrawTexts(HDC dc, const BoardItem& item) {
   SelectObject(dc, second_text_font_.get());
   SetTextColor(dc, colours.grey);
   DrawPlainText(dc, item.second_text, rects.second);
-  SetBkMode(dc, previous_mode);
-  SelectObject(dc, previous_font);
 }
 
 LRESULT BannerBoard::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -13,11 +13,10 @@ void DrawFocusFrame(HDC dc, const RECT& frame) {
   if (!pattern) return;
   const ScopedBrush brush(CreatePatternBrush(pattern.get()));
   if (!brush) return;
-  const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
-  const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
+  const ScopedSaveDc saved(dc);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
   FrameRect(dc, &frame, brush.get());
-  SetBkColor(dc, background);
-  SetTextColor(dc, text);
 }
 
 }  // namespace zantu

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/label_layout.h"
 #include "platform/win/system_library_win.h"
@@ -261,14 +262,13 @@ void CLabel::DrawLabelText(HDC dc, const RECT& r, const std::u16string& caption)
   const wchar_t* text = Wide(caption);
   const int length = static_cast<int>(caption.size());
   if (rotated_) {
-    const UINT previous_align = SetTextAlign(dc, TA_BASELINE);
-    POINT previous_origin{};
-    GetViewportOrgEx(dc, &previous_origin);
-    SetViewportOrgEx(dc, previous_origin.x + (r.left + r.right) / 2, previous_origin.y + (r.top + r.bottom) / 2,
-                     nullptr);
+    // The alignment and the origin go back before the picture is copied.
+    const ScopedSaveDc saved(dc);
+    SetTextAlign(dc, TA_BASELINE);
+    POINT origin{};
+    GetViewportOrgEx(dc, &origin);
+    SetViewportOrgEx(dc, origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2, nullptr);
     TextOutW(dc, 0, 0, text, length);
-    SetViewportOrgEx(dc, previous_origin.x, previous_origin.y, nullptr);
-    SetTextAlign(dc, previous_align);
     return;
   }
   RECT area = r;
@@ -289,35 +289,32 @@ void CLabel::Paint(HDC paint_dc) {
 
   ScopedMemoryDc memory;
   ScopedBitmap bitmap;
-  HGDIOBJ previous_bitmap = nullptr;
+  std::optional<ScopedSelectObject> selected_bitmap;
   HDC dc = paint_dc;
   if (!transparent_) {
     memory.reset(CreateCompatibleDC(paint_dc));
     bitmap.reset(CreateCompatibleBitmap(paint_dc, r.right - r.left, r.bottom - r.top));
     if (memory && bitmap) {
-      previous_bitmap = SelectObject(memory.get(), bitmap.get());
+      selected_bitmap.emplace(memory.get(), bitmap.get());
       dc = memory.get();
     }
   }
 
-  const int previous_mode = SetBkMode(dc, TRANSPARENT);
-  COLORREF colour = text_colour_;
-  // Flashing text takes the background's colour every other half second.
-  if (flash_kind_ == FlashKind::kText && !flash_state_) colour = background_ ? background_colour_ : RGB(0, 0, 0);
-  const COLORREF previous_colour = SetTextColor(dc, colour);
-  HGDIOBJ previous_font = font_ ? SelectObject(dc, font_.get()) : nullptr;
+  {
+    // The mode, the colour and the font go back before the picture is copied.
+    const ScopedSaveDc saved(dc);
+    SetBkMode(dc, TRANSPARENT);
+    COLORREF colour = text_colour_;
+    // Flashing text takes the background's colour every other half second.
+    if (flash_kind_ == FlashKind::kText && !flash_state_) colour = background_ ? background_colour_ : RGB(0, 0, 0);
+    SetTextColor(dc, colour);
+    if (font_) SelectObject(dc, font_.get());
 
-  if (!transparent_) DrawBackground(dc, r);
-  DrawLabelText(dc, r, text);
-
-  SetBkMode(dc, previous_mode);
-  if (previous_font) SelectObject(dc, previous_font);
-  SetTextColor(dc, previous_colour);
-
-  if (dc != paint_dc) {
-    BitBlt(paint_dc, 0, 0, r.right - r.left, r.bottom - r.top, dc, 0, 0, SRCCOPY);
-    SelectObject(memory.get(), previous_bitmap);
+    if (!transparent_) DrawBackground(dc, r);
+    DrawLabelText(dc, r, text);
   }
+
+  if (dc != paint_dc) BitBlt(paint_dc, 0, 0, r.right - r.left, r.bottom - r.top, dc, 0, 0, SRCCOPY);
 }
 
 void CLabel::OnLeftButtonDown() {

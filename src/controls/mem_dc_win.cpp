@@ -27,7 +27,7 @@ CMemDC::CMemDC(HDC target, const RECT* rect) : target_(target) {
     LPtoDP(target, reinterpret_cast<POINT*>(&device), 2);
     memory_.reset(CreateCompatibleDC(target));
     bitmap_.reset(CreateCompatibleBitmap(target, device.right - device.left, device.bottom - device.top));
-    if (memory_ && bitmap_) previous_bitmap_ = SelectObject(memory_.get(), bitmap_.get());
+    if (memory_ && bitmap_) selected_bitmap_.emplace(memory_.get(), bitmap_.get());
     HDC memory = memory_.get();
     SetMapMode(memory, GetMapMode(target));
     SIZE extent{};
@@ -61,21 +61,19 @@ CMemDC::~CMemDC() {
   if (off_screen_ && memory_) {
     BitBlt(target_, rect_.left, rect_.top, rect_.right - rect_.left, rect_.bottom - rect_.top, memory_.get(),
            rect_.left, rect_.top, SRCCOPY);
-    if (previous_bitmap_) SelectObject(memory_.get(), previous_bitmap_);
   }
 }
 
 CMeemDC::CMeemDC(const RECT& rect, HDC target) : target_(target), rect_(rect) {
   memory_.reset(CreateCompatibleDC(target));
   bitmap_.reset(CreateCompatibleBitmap(target, rect.right - rect.left, rect.bottom - rect.top));
-  if (memory_ && bitmap_) previous_bitmap_ = SelectObject(memory_.get(), bitmap_.get());
+  if (memory_ && bitmap_) selected_bitmap_.emplace(memory_.get(), bitmap_.get());
 }
 
 CMeemDC::~CMeemDC() {
   if (!memory_) return;
   BitBlt(target_, rect_.left, rect_.top, rect_.right - rect_.left, rect_.bottom - rect_.top, memory_.get(), rect_.left,
          rect_.top, SRCCOPY);
-  if (previous_bitmap_) SelectObject(memory_.get(), previous_bitmap_);
 }
 
 }  // namespace zantu

@@ -3,6 +3,8 @@
 // copied to the screen in one step when the context goes, so nothing flickers.
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/win/gdi_handles_win.h"
 
 namespace zantu {
@@ -29,10 +31,11 @@ class CMemDC {
 
   bool off_screen_ = false;
   ScopedBitmap bitmap_;
-  HGDIOBJ previous_bitmap_ = nullptr;
   HDC target_;
   RECT rect_{};
   ScopedMemoryDc memory_;
+  // The bitmap selected into the memory context; it goes first.
+  std::optional<ScopedSelectObject> selected_bitmap_;
 };
 
 // For the dialog's background: a bitmap of the rectangle's size, no fill, no
@@ -50,10 +53,11 @@ class CMeemDC {
 
  private:
   ScopedBitmap bitmap_;
-  HGDIOBJ previous_bitmap_ = nullptr;
   HDC target_;
   RECT rect_;
   ScopedMemoryDc memory_;
+  // The bitmap selected into the memory context; it goes first.
+  std::optional<ScopedSelectObject> selected_bitmap_;
 };
 
 }  // namespace zantu

@@ -3,6 +3,8 @@
 // that draws over what it drew before (the banner board's fade frames).
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/win/gdi_handles_win.h"
 
 namespace zantu {
@@ -10,7 +12,6 @@ namespace zantu {
 class OffscreenSurface {
  public:
   OffscreenSurface() = default;
-  ~OffscreenSurface();
   OffscreenSurface(const OffscreenSurface&) = delete;
   OffscreenSurface& operator=(const OffscreenSurface&) = delete;
 
@@ -22,7 +23,8 @@ class OffscreenSurface {
  private:
   ScopedMemoryDc memory_;
   ScopedBitmap bitmap_;
-  HGDIOBJ previous_bitmap_ = nullptr;
+  // The bitmap selected into the memory context; it goes first.
+  std::optional<ScopedSelectObject> selected_bitmap_;
   int width_ = 0;
   int height_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "controls/parent_background_win.h"
 
+#include "platform/win/gdi_handles_win.h"
+
 namespace zantu {
 
 bool PaintParentBackground(HWND child, HDC dc) {
@@ -9,11 +11,9 @@ bool PaintParentBackground(HWND child, HDC dc) {
   MapWindowPoints(child, parent, &origin, 1);
   // The parent paints in its own client coordinates: move the context's
   // origin so that the child's top-left corner is where the parent has it.
-  POINT previous{};
-  OffsetWindowOrgEx(dc, origin.x, origin.y, &previous);
-  const bool erased = SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
-  SetWindowOrgEx(dc, previous.x, previous.y, nullptr);
-  return erased;
+  const ScopedSaveDc saved(dc);
+  OffsetWindowOrgEx(dc, origin.x, origin.y, nullptr);
+  return SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
 }
 
 }  // namespace zantu

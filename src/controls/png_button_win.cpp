@@ -137,7 +137,8 @@ void PngButton::DrawButtonImage(HDC dc, const RECT&, UINT) {
 void PngButton::RestoreWhatLiesUnder(HDC dc, const SmartBitmap& picture) {
   // The button erases nothing itself, so an opaque picture simply covers
   // its last drawing; a translucent one would blend with it and grow
-  // lighter or darker on every repaint.
+  // lighter or darker on every repaint. A parent that does not erase leaves
+  // the drawing as it was, which is all a button without one can show.
   if (picture.HasAlpha()) (void)PaintParentBackground(hwnd(), dc);
 }
 

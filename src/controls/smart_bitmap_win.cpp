@@ -11,9 +11,11 @@
 #include <utility>
 
 #include "controls/png_decoder.h"
+#include "platform/number_text.h"
 #include "platform/win/com_ptr_win.h"
 #include "platform/win/gdi_handles_win.h"
 #include "platform/win/resource_bytes_win.h"
+#include "platform/win/trace_win.h"
 
 namespace zantu {
 namespace {
@@ -24,23 +26,6 @@ std::atomic<HMODULE> g_resource_module{nullptr};
 
 constexpr wchar_t kPngType[] = L"PNG";
 constexpr float kPercent = 100.0f;
-
-// Creates a graphics object on the context for one draw call.
-class Graphics {
- public:
-  explicit Graphics(HDC dc) {
-    if (dc) gp::GdipCreateFromHDC(dc, &graphics_);
-  }
-  ~Graphics() {
-    if (graphics_) gp::GdipDeleteGraphics(graphics_);
-  }
-  Graphics(const Graphics&) = delete;
-  Graphics& operator=(const Graphics&) = delete;
-  Gdiplus::GpGraphics* get() const { return graphics_; }
-
- private:
-  Gdiplus::GpGraphics* graphics_ = nullptr;
-};
 
 }  // namespace
 
@@ -55,7 +40,7 @@ SmartBitmap::SmartBitmap() { StartGdiplus(); }
 
 SmartBitmap::SmartBitmap(int identifier) {
   StartGdiplus();
-  (void)LoadFromResource(nullptr, identifier);
+  (void)LoadFromResource(nullptr, identifier);  // it traces a failure
 }
 
 SmartBitmap::~SmartBitmap() {
@@ -75,8 +60,13 @@ void SmartBitmap::StopGdiplus() {
 
 bool SmartBitmap::LoadFromResource(HMODULE module, int identifier) {
   const auto bytes = ResourceBytes(module ? module : ResourceModule(), identifier, kPngType);
-  if (!bytes) return false;
-  return LoadFromMemory(bytes->data(), bytes->size());
+  if (!bytes) {
+    Trace(u"PNG " + SignedDecimalText(identifier) + u" not found: the picture stays as it was", GetLastError());
+    return false;
+  }
+  if (LoadFromMemory(bytes->data(), bytes->size())) return true;
+  Trace(u"PNG " + SignedDecimalText(identifier) + u" not decoded: the holder is empty");
+  return false;
 }
 
 bool SmartBitmap::LoadFromMemory(const void* bytes, std::size_t size) {
@@ -153,8 +143,8 @@ void SmartBitmap::DrawInRect(const RECT& rect, HDC dc) {
 
 void SmartBitmap::DrawSized(int x, int y, int width, int height, HDC dc) {
   if (IsEmpty()) return;
-  Graphics graphics(dc);
-  if (graphics.get()) gp::GdipDrawImageRectI(graphics.get(), image_.get(), x, y, width, height);
+  const ScopedGpGraphics graphics = GraphicsOn(dc);
+  if (graphics) gp::GdipDrawImageRectI(graphics.get(), image_.get(), x, y, width, height);
 }
 
 void SmartBitmap::DrawAt(int x, int y, HDC dc) {
@@ -205,8 +195,8 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
   gp::GdipGetImagePixelFormat(image_.get(), &format);
   const bool opaque = format == PixelFormat32bppRGB || format == PixelFormat24bppRGB;
   if (width == 1 && opaque && StretchOpaqueColumn(image_.get(), height, from, until, y, dc)) return;
-  Graphics graphics(dc);
-  if (!graphics.get()) return;
+  const ScopedGpGraphics graphics = GraphicsOn(dc);
+  if (!graphics) return;
   // One fill with the picture as a tiling texture whose first tile starts at
   // (from, y): the same pixels as a DrawAt per tile, in one call instead of
   // one per column.
@@ -222,8 +212,8 @@ void SmartBitmap::DrawRepeated(int from, int until, int y, HDC dc) {
 
 void SmartBitmap::DrawFaded(int x, int y, HDC dc, int percent) {
   if (IsEmpty()) return;
-  Graphics graphics(dc);
-  if (!graphics.get()) return;
+  const ScopedGpGraphics graphics = GraphicsOn(dc);
+  if (!graphics) return;
   Gdiplus::ColorMatrix matrix{};
   for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1.0f;
   matrix.m[3][3] = (kPercent - static_cast<float>(percent)) / kPercent;  // the alpha factor

@@ -28,7 +28,7 @@ class SmartBitmap {
  public:
   // An empty holder.
   SmartBitmap();
-  // LoadFromResource(nullptr, identifier), ignoring the result.
+  // LoadFromResource(nullptr, identifier), which traces a failure.
   explicit SmartBitmap(int identifier);
   // Destroyed through its own type only: the draw operations are virtual,
   // the destructor is not.
@@ -55,6 +55,8 @@ class SmartBitmap {
   // Loads the "PNG" resource `identifier` of `module` (null: ResourceModule()).
   // A resource that is missing, empty or cannot be locked returns false and
   // leaves the holder exactly as it was; otherwise LoadFromMemory's result.
+  // Either failure is traced, so a caller that goes on regardless may drop
+  // the result.
   [[nodiscard]] bool LoadFromResource(HMODULE module, int identifier);
 
   // Decodes the bytes (the caller may free them at once). The previous

@@ -32,7 +32,7 @@ void FillWhite(HDC dc, const Rect& r) {
   if (white) FillRect(dc, &area, white.get());
 }
 
-// Loads a skin picture; a missing one is skipped.
+// Loads a skin picture; a missing one is skipped (LoadFromResource traces it).
 void LoadSkin(SmartBitmap& holder, int identifier) { (void)holder.LoadFromResource(nullptr, identifier); }
 
 }  // namespace
@@ -182,6 +182,8 @@ void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
   GetTextExtentPoint32W(dc, wide, text_length, &extent);
   const Point origin = ProgressTextOrigin(r, extent.cx, extent.cy, state_.text_alignment);
 
+  // The clipping and the colours go back before the picture is copied.
+  const ScopedSaveDc saved(dc);
   SetBkMode(dc, TRANSPARENT);
   for (const ProgressTextRegion& region : ProgressTextRegions(layout, state_.marquee)) {
     ScopedRegion clip(CreateRectRgn(region.clip.left, region.clip.top, region.clip.right, region.clip.bottom));
@@ -189,7 +191,6 @@ void CTextProgressCtrl::Paint(HDC paint_dc, bool on_screen) {
     SetTextColor(dc, region.over_bar ? text_over_bar_colour : text_colour);
     ExtTextOutW(dc, origin.x, origin.y, ETO_CLIPPED, &client, wide, static_cast<UINT>(text_length), nullptr);
   }
-  SelectClipRgn(dc, nullptr);
 }
 
 }  // namespace zantu

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "engine/desktop_win.h"
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
@@ -13,6 +14,10 @@ std::optional<std::u16string> WinDesktop::CommonDesktopFolder() {
   return FromWide(folder);
 }
 
-void WinDesktop::DeleteLink(const std::u16string& path) { DeleteFileW(Wide(path)); }
+// No link to delete is the usual case of an option unchecked twice.
+void WinDesktop::DeleteLink(const std::u16string& path) {
+  if (!DeleteFileW(Wide(path)) && GetLastError() != ERROR_FILE_NOT_FOUND)
+    Trace(u"the desktop link was not deleted", GetLastError());
+}
 
 }  // namespace zantu

@@ -17,7 +17,8 @@
 
 namespace zantu {
 
-// GetTempFileNameW uses the first three characters.
+// The package's private folder takes the whole prefix, the package file its
+// first three characters (package_names.h).
 inline constexpr char16_t kPackageFilePrefix[] = u"ZANTU";
 
 class DownloadState {
@@ -36,9 +37,10 @@ class DownloadState {
   void SetDownloadComplete(bool complete);
   bool DownloadComplete() const { return download_complete_.load() != 0; }
 
-  // The package's path, made on the first call (an empty file in the temporary
-  // folder, held from then on) and the same for every later call from any
-  // thread. Empty while it cannot be made; a later call then tries again.
+  // The package's path, made on the first call (an empty file in a private
+  // folder of the temporary folder, held from then on) and the same for every
+  // later call from any thread. Empty while it cannot be made; a later call
+  // then tries again.
   std::u16string PackagePath();
 
   enum class OpenResult { kOpened, kCancelled, kFailed };

@@ -1,15 +1,13 @@
 #include "engine/download_worker_win.h"
 
-#include <iterator>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "config/network_bounds_win.h"
 #include "engine/download_run.h"
 #include "engine/wininet_download_win.h"
 #include "engine/worker_dialog_win.h"
+#include "platform/win/detached_thread_win.h"
 #include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 
@@ -17,15 +15,19 @@ namespace zantu {
 
 namespace {
 
-constexpr char16_t kTraceWhere[] = u"DownloadWorker";
-
-// The trace of each DownloadOutcome, in the enumeration's order.
-constexpr std::u16string_view kOutcomeTexts[] = {
-    u"package downloaded",
-    u"download failed",
-    u"stopped by Cancel",
-};
-static_assert(std::size(kOutcomeTexts) == static_cast<std::size_t>(DownloadOutcome::kStopped) + 1);
+// The trace of each DownloadOutcome. No default: a new outcome without a
+// text does not compile.
+std::u16string_view OutcomeText(DownloadOutcome outcome) {
+  switch (outcome) {
+    case DownloadOutcome::kCompleted:
+      return u"package downloaded";
+    case DownloadOutcome::kFailed:
+      return u"download failed";
+    case DownloadOutcome::kStopped:
+      return u"stopped by Cancel";
+  }
+  return u"download ended";  // only a value outside the enumeration
+}
 
 }  // namespace
 
@@ -34,17 +36,13 @@ std::uint32_t DownloadWorker(const DownloadJob& job) {
   WinInternet internet(ExecutableBaseName(), CurrentNetworkBounds().download_stall_ms);
   DownloadRun run(internet, *job.state, dialog, job.address, job.language);
   const DownloadOutcome outcome = run.Run();
-  Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  Trace(OutcomeText(outcome));
   return DownloadWorkerResult(outcome);
 }
 
 void StartDownloadWorker(DownloadJob job) {
-  try {
-    std::thread([job = std::move(job)] { DownloadWorker(job); }).detach();
-  } catch (const std::system_error& error) {
-    // Not started: the wizard stays on its page with Cancel usable.
-    Trace(kTraceWhere, u"no thread for the download", static_cast<std::uint32_t>(error.code().value()));
-  }
+  // Not started (traced): the wizard stays on its page with Cancel usable.
+  StartDetached(u"the download", [job = std::move(job)] { DownloadWorker(job); });
 }
 
 }  // namespace zantu

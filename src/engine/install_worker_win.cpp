@@ -1,9 +1,6 @@
 #include "engine/install_worker_win.h"
 
-#include <iterator>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/desktop_win.h"
@@ -12,22 +9,28 @@
 #include "engine/process_win.h"
 #include "engine/worker_dialog_win.h"
 #include "engine/worker_messages.h"
+#include "platform/win/detached_thread_win.h"
 #include "platform/win/trace_win.h"
 
 namespace zantu {
 
 namespace {
 
-constexpr char16_t kTraceWhere[] = u"InstallWorker";
-
-// The trace of each InstallOutcome, in the enumeration's order.
-constexpr std::u16string_view kOutcomeTexts[] = {
-    u"installed",
-    u"package refused",
-    u"installer not started",
-    u"installer failed",
-};
-static_assert(std::size(kOutcomeTexts) == static_cast<std::size_t>(InstallOutcome::kFailed) + 1);
+// The trace of each InstallOutcome. No default: a new outcome without a
+// text does not compile.
+std::u16string_view OutcomeText(InstallOutcome outcome) {
+  switch (outcome) {
+    case InstallOutcome::kDone:
+      return u"installed";
+    case InstallOutcome::kRefused:
+      return u"package refused";
+    case InstallOutcome::kNotStarted:
+      return u"installer not started";
+    case InstallOutcome::kFailed:
+      return u"installer failed";
+  }
+  return u"installation ended";  // only a value outside the enumeration
+}
 
 }  // namespace
 
@@ -39,7 +42,7 @@ std::uint32_t InstallWorker(const InstallJob& job) {
   InstallRun run({packages, processes, desktop, dialog},
                  {job.state->PackagePath(), job.folder, job.trusted_publisher, job.language});
   const InstallOutcome outcome = run.Run();
-  Trace(kTraceWhere, kOutcomeTexts[static_cast<std::size_t>(outcome)]);
+  Trace(OutcomeText(outcome));
   const std::uint32_t result = InstallWorkerResult(outcome);
   if (job.running) job.running->store(false);
   PostMessageW(job.dialog, WM_WIZARD_INSTALL_ENDED, 0, 0);
@@ -49,15 +52,10 @@ std::uint32_t InstallWorker(const InstallJob& job) {
 bool StartInstallWorker(InstallJob job) {
   const std::shared_ptr<std::atomic<bool>> running = job.running;
   if (running) running->store(true);
-  try {
-    std::thread([job = std::move(job)] { InstallWorker(job); }).detach();
-    return true;
-  } catch (const std::system_error& error) {
-    // Not started: the wizard stays on page 4 with Cancel usable.
-    Trace(kTraceWhere, u"no thread for the installation", static_cast<std::uint32_t>(error.code().value()));
-    if (running) running->store(false);
-    return false;
-  }
+  if (StartDetached(u"the installation", [job = std::move(job)] { InstallWorker(job); })) return true;
+  // Not started (traced): the wizard stays on page 4 with Cancel usable.
+  if (running) running->store(false);
+  return false;
 }
 
 }  // namespace zantu

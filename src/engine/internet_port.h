@@ -1,8 +1,11 @@
 #pragma once
-// The HTTP download as the download worker sees it. The calls mirror
-// InternetOpenW, InternetOpenUrlW, HttpQueryInfoW and InternetReadFile; closing
-// is destruction (the file before its session). Every failing call leaves its
-// error in LastError().
+// The HTTP download as the download worker sees it. OpenSession mirrors
+// InternetOpenW; OpenUrl does for an http or https address what
+// InternetOpenUrlW does, which the Windows adapter spells out as
+// InternetConnectW, HttpOpenRequestW and HttpSendRequestW so that its time-outs
+// reach the connection; the response's calls mirror HttpQueryInfoW and
+// InternetReadFile. Closing is destruction (the file before its session).
+// Every failing call leaves its error in LastError().
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,7 +54,8 @@ class InternetFilePort {
 class InternetSessionPort {
  public:
   virtual ~InternetSessionPort() = default;
-  // Opens the address with the INTERNET_FLAG_* flags; nullptr on an error.
+  // Opens the address with the INTERNET_FLAG_* flags and sends the request;
+  // nullptr on an error, an address that is not http or https included.
   [[nodiscard]] virtual std::unique_ptr<InternetFilePort> OpenUrl(const std::u16string& address,
                                                                   std::uint32_t flags) = 0;
 };

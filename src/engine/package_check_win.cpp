@@ -36,30 +36,49 @@ std::u16string SignerCommonName(HANDLE state) {
   return FromWide(name.data());
 }
 
+// One Authenticode verification of a file held open, and the state
+// WinVerifyTrust keeps for it, which is closed when the holder goes.
+class TrustVerification {
+ public:
+  TrustVerification(const std::u16string& path, HANDLE file) {
+    file_.cbStruct = sizeof file_;
+    file_.pcwszFilePath = Wide(path);
+    file_.hFile = file;  // the very file held open, not whatever the path names later
+    data_.cbStruct = sizeof data_;
+    data_.dwUIChoice = WTD_UI_NONE;
+    data_.fdwRevocationChecks = WTD_REVOKE_NONE;
+    data_.dwUnionChoice = WTD_CHOICE_FILE;
+    data_.pFile = &file_;
+    data_.dwStateAction = WTD_STATEACTION_VERIFY;
+    status_ = WinVerifyTrust(NoWindow(), &action_, &data_);
+  }
+  ~TrustVerification() {
+    data_.dwStateAction = WTD_STATEACTION_CLOSE;
+    WinVerifyTrust(NoWindow(), &action_, &data_);
+  }
+  TrustVerification(const TrustVerification&) = delete;
+  TrustVerification& operator=(const TrustVerification&) = delete;
+
+  bool trusted() const { return status_ == ERROR_SUCCESS; }
+  HANDLE state() const { return data_.hWVTStateData; }
+
+ private:
+  static HWND NoWindow() { return static_cast<HWND>(INVALID_HANDLE_VALUE); }
+
+  WINTRUST_FILE_INFO file_ = {};
+  WINTRUST_DATA data_ = {};
+  GUID action_ = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+  LONG status_ = 0;
+};
+
 class WinHeldPackage : public HeldPackagePort {
  public:
   WinHeldPackage(std::u16string path, ScopedFile file) : path_(std::move(path)), file_(std::move(file)) {}
 
   bool VerifySignature(const std::u16string& trusted_publisher) override {
-    WINTRUST_FILE_INFO file = {};
-    file.cbStruct = sizeof file;
-    file.pcwszFilePath = Wide(path_);
-    file.hFile = file_.get();  // the very file held open, not whatever the path names later
-    WINTRUST_DATA data = {};
-    data.cbStruct = sizeof data;
-    data.dwUIChoice = WTD_UI_NONE;
-    data.fdwRevocationChecks = WTD_REVOKE_NONE;
-    data.dwUnionChoice = WTD_CHOICE_FILE;
-    data.pFile = &file;
-    data.dwStateAction = WTD_STATEACTION_VERIFY;
-    GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
-    const HWND no_window = static_cast<HWND>(INVALID_HANDLE_VALUE);
-    const LONG status = WinVerifyTrust(no_window, &action, &data);
-    bool trusted = status == ERROR_SUCCESS;
-    if (trusted && !trusted_publisher.empty()) trusted = SignerCommonName(data.hWVTStateData) == trusted_publisher;
-    data.dwStateAction = WTD_STATEACTION_CLOSE;
-    WinVerifyTrust(no_window, &action, &data);
-    return trusted;
+    const TrustVerification verification(path_, file_.get());
+    if (!verification.trusted()) return false;
+    return trusted_publisher.empty() || SignerCommonName(verification.state()) == trusted_publisher;
   }
 
   std::optional<std::array<std::uint8_t, 2>> FirstTwoBytes() override {

@@ -16,10 +16,11 @@ class PackageFilePort {
  public:
   virtual ~PackageFilePort() = default;
 
-  // Makes the package's home in the temporary folder: a new file, named with
-  // the first three characters of the prefix, created (never opened) and held
-  // from now on, so that its name cannot be made to lead anywhere else.
-  // Returns its full path; nothing is held after a failure.
+  // Makes the package's home in the temporary folder: a new private folder
+  // named with the prefix and, in it, a new file named with the prefix's
+  // first three characters (package_names.h), both created (never opened) and
+  // held from now on, so that their names cannot be made to lead anywhere
+  // else. Returns the file's full path; nothing is held after a failure.
   [[nodiscard]] virtual std::optional<std::u16string> CreatePackageFile(const std::u16string& prefix) = 0;
   // Starts a transfer: the held file loses its mark of a complete package,
   // becomes writable, shared with nobody for writing, and is emptied. The file

@@ -127,11 +127,12 @@ ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::u16string&
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!parent_handle) return ScopedFile();
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kPackageFolderSecurity, SDDL_REVISION_1, &descriptor,
+  PSECURITY_DESCRIPTOR converted = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kPackageFolderSecurity, SDDL_REVISION_1, &converted,
                                                             nullptr)) {
     return ScopedFile();
   }
+  const LocalMemory<void> descriptor(converted);
   ScopedFile handle;
   DWORD error = ERROR_ALREADY_EXISTS;
   for (int attempt = 0; attempt < kFolderAttempts && !handle; ++attempt) {
@@ -146,7 +147,7 @@ ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::u16string&
     object_name.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
     object_name.MaximumLength = object_name.Length;
     OBJECT_ATTRIBUTES attributes{};
-    InitializeObjectAttributes(&attributes, &object_name, OBJ_CASE_INSENSITIVE, parent_handle.get(), descriptor);
+    InitializeObjectAttributes(&attributes, &object_name, OBJ_CASE_INSENSITIVE, parent_handle.get(), descriptor.get());
     IO_STATUS_BLOCK io{};
     HANDLE made = nullptr;
     const NTSTATUS status = nt.create_file(
@@ -160,7 +161,6 @@ ScopedFile CreatePrivateFolder(const std::wstring& parent, const std::u16string&
       break;
     }
   }
-  LocalFree(descriptor);
   if (!handle || !GetFileInformationByHandle(handle.get(), &identity)) {
     if (!handle) SetLastError(error);
     return ScopedFile();

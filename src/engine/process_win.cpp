@@ -70,8 +70,9 @@ std::unique_ptr<StartedProcessPort> WinProcesses::Start(const ProcessCommand& co
                       0, nullptr, folder.c_str(), &startup, &info)) {
     return nullptr;
   }
-  CloseHandle(info.hThread);
-  return std::make_unique<WinProcess>(ScopedHandle(info.hProcess));
+  const ScopedHandle thread(info.hThread);
+  ScopedHandle process(info.hProcess);
+  return std::make_unique<WinProcess>(std::move(process));
 }
 
 }  // namespace zantu

@@ -11,7 +11,8 @@ namespace zantu {
 // link writer.
 class DesktopLinkPort : public DesktopPort {
  public:
-  // CreateShellLink(link, target); the result code is not examined.
+  // CreateShellLink(link, target). The finish goes on whatever the result;
+  // the Windows adapter traces a link not written.
   virtual void CreateShellLink(const std::u16string& link, const std::u16string& target) = 0;
 };
 

@@ -16,23 +16,23 @@ static_assert(IsOpenableWebAddress(kDefaultThankYou) && kDefaultThankYou.size() 
               "DefaultThankYouAddress must be an absolute http, https or ftp address");
 }  // namespace
 
-void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, FinishPort& port,
+void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, LaunchPort& port,
                           const std::vector<std::u16string>& entries, const std::u16string& folder,
                           DistributionFields& fields) {
   ApplyDistributionBlock(entries, registry, fields);
   language.SaveCurrentLanguage();
-  (void)SaveInstallFolder(registry, folder);
+  (void)SaveInstallFolder(registry, folder);  // a failed write is traced by WinRegistry
   OpenThankYouPage(port, fields.thank_you_link, language.LanguageCode());
   LaunchInstalledProduct(registry, port, folder);
 }
 
-void OpenThankYouPage(FinishPort& port, const std::optional<std::u16string>& link, std::u16string_view language_code) {
+void OpenThankYouPage(LaunchPort& port, const std::optional<std::u16string>& link, std::u16string_view language_code) {
   std::u16string address = ThankYouAddress(link, kDefaultThankYou, language_code);
   if (!port.ParsesAsWebAddress(address)) address = AddLanguageParameter(kDefaultThankYou, language_code);
   port.OpenAddress(address);
 }
 
-void LaunchInstalledProduct(RegistryPort& registry, FinishPort& port, const std::u16string& folder) {
+void LaunchInstalledProduct(RegistryPort& registry, LaunchPort& port, const std::u16string& folder) {
   if (!IsAbsolutePath(folder)) return;
   const std::u16string executable = ProductExecutablePath(folder);
   if (!port.FileExists(executable)) return;

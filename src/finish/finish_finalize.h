@@ -23,17 +23,20 @@ namespace zantu {
 // stores.
 inline constexpr std::uint32_t kProductStartWaitMs = 3000;
 
-// What the finish needs from Windows.
-class FinishPort {
+// What opening the thank-you page and starting the installed product need
+// from Windows.
+class LaunchPort {
  public:
   // ShellExecuteW with no window, "open", the address, no parameters, no
-  // working folder, SW_SHOWNORMAL. The outcome is not examined.
+  // working folder, SW_SHOWNORMAL. The outcome is not examined (the Windows
+  // adapter traces a failure).
   virtual void OpenAddress(const std::u16string& address) = 0;
   // True when Windows' own parser (InternetCrackUrlW) takes the address for an
   // absolute http, https or ftp address with a host.
   virtual bool ParsesAsWebAddress(const std::u16string& address) = 0;
   // The shell's "open" of the program, without parameters, with `folder` as
-  // its working folder, SW_SHOWNORMAL. The outcome is not examined.
+  // its working folder, SW_SHOWNORMAL. The outcome is not examined (the
+  // Windows adapter traces a failure).
   virtual void StartProgram(const std::u16string& program, const std::u16string& folder) = 0;
   virtual bool FileExists(const std::u16string& path) = 0;
   virtual void Wait(std::uint32_t milliseconds) = 0;
@@ -41,7 +44,7 @@ class FinishPort {
   virtual void MakeTopmost(std::uint32_t window) = 0;
 
  protected:
-  ~FinishPort() = default;
+  ~LaunchPort() = default;
 };
 
 // In order: the distribution block's entries (read at start) applied again,
@@ -49,18 +52,18 @@ class FinishPort {
 // `folder` stored as "installfolder"; the thank-you page opened
 // (OpenThankYouPage with the block's link); then LaunchInstalledProduct from
 // `folder`.
-void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, FinishPort& port,
+void FinalizeInstallation(RegistryPort& registry, FinishLanguagePort& language, LaunchPort& port,
                           const std::vector<std::u16string>& entries, const std::u16string& folder,
                           DistributionFields& fields);
 
 // Opens ThankYouAddress of the link; an address that Windows' parser does not
 // take gives the default address instead.
-void OpenThankYouPage(FinishPort& port, const std::optional<std::u16string>& link, std::u16string_view language_code);
+void OpenThankYouPage(LaunchPort& port, const std::optional<std::u16string>& link, std::u16string_view language_code);
 
 // When `folder` is an absolute path and folder + "\ZANTU PC Cleaner.exe"
 // exists, starts that file in `folder`, waits 3,000 ms, reads "hwnd" from
 // ProductSettingsKey opened for querying values and, when it was read, makes
 // that window topmost. Otherwise nothing is started and there is no wait.
-void LaunchInstalledProduct(RegistryPort& registry, FinishPort& port, const std::u16string& folder);
+void LaunchInstalledProduct(RegistryPort& registry, LaunchPort& port, const std::u16string& folder);
 
 }  // namespace zantu

@@ -7,6 +7,8 @@
 
 namespace zantu {
 
+// A value not written or not deleted is traced by WinRegistry; the option has
+// nothing else to do about it.
 void ApplyMonitoringOption(RegistryPort& registry, bool checked, std::u16string_view folder) {
   {
     ScopedRegKey run_once(registry);

@@ -11,6 +11,7 @@
 #include "platform/win/com_ptr_win.h"
 #include "platform/win/message_pumping_wait_win.h"
 #include "platform/win/shell_open_win.h"
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 #include "stats/installation_report_win.h"
 
@@ -39,12 +40,13 @@ ShellLinkResult CreateShellLink(const std::u16string& link, const std::u16string
 }
 
 void WinDesktopLink::CreateShellLink(const std::u16string& link, const std::u16string& target) {
-  (void)zantu::CreateShellLink(link, target);
+  const ShellLinkResult result = zantu::CreateShellLink(link, target);
+  if (FAILED(result)) Trace(u"the desktop link was not written", static_cast<std::uint32_t>(result));
 }
 
-void WinFinishServices::OpenAddress(const std::u16string& address) { ShellOpen(nullptr, address); }
+void WinLaunch::OpenAddress(const std::u16string& address) { ShellOpen(nullptr, address); }
 
-bool WinFinishServices::ParsesAsWebAddress(const std::u16string& address) {
+bool WinLaunch::ParsesAsWebAddress(const std::u16string& address) {
   URL_COMPONENTSW parts{};
   parts.dwStructSize = sizeof parts;
   parts.dwHostNameLength = 1;  // asks for where the host lies
@@ -54,22 +56,25 @@ bool WinFinishServices::ParsesAsWebAddress(const std::u16string& address) {
   return web_scheme && parts.dwHostNameLength > 0;
 }
 
-void WinFinishServices::StartProgram(const std::u16string& program, const std::u16string& folder) {
+void WinLaunch::StartProgram(const std::u16string& program, const std::u16string& folder) {
   ShellOpenInFolder(nullptr, program, folder);
 }
 
-bool WinFinishServices::FileExists(const std::u16string& path) {
+bool WinLaunch::FileExists(const std::u16string& path) {
   return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
 }
 
 // The pause after the product's start keeps the wizard's window answering.
-void WinFinishServices::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
+// With no handle to wait for, the wait can only run its whole time: its
+// answer says nothing.
+void WinLaunch::Wait(std::uint32_t milliseconds) { (void)WaitPumpingMessages(nullptr, milliseconds); }
 
-void WinFinishServices::MakeTopmost(std::uint32_t window) {
+void WinLaunch::MakeTopmost(std::uint32_t window) {
   SetWindowPos(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)), HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE);
 }
 
+// The report traces its own outcome; the finish goes on the same either way.
 void WinInstallationReport::Send(const InstallationReport& report) {
   (void)SendInstallationReport(report.name, report.email, report.country_code, report.language_code, report.wid,
                                CurrentNetworkBounds());

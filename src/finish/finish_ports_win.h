@@ -41,7 +41,7 @@ class WinDesktopLink final : public DesktopLinkPort {
   WinDesktop desktop_;
 };
 
-class WinFinishServices final : public FinishPort {
+class WinLaunch final : public LaunchPort {
  public:
   void OpenAddress(const std::u16string& address) override;
   bool ParsesAsWebAddress(const std::u16string& address) override;
@@ -62,14 +62,14 @@ class WinInstallationReport final : public ReportPort {
 class WinFinishPorts {
  public:
   WinFinishPorts(HWND owner, RegistryPort& registry, AsLanguage_Manager& language)
-      : desktop_(owner), language_(language), ports_{registry, language_, report_, desktop_, windows_} {}
+      : desktop_(owner), language_(language), ports_{registry, language_, report_, desktop_, launch_} {}
   WinFinishPorts(const WinFinishPorts&) = delete;
   WinFinishPorts& operator=(const WinFinishPorts&) = delete;
   FinishPorts& ports() { return ports_; }
 
  private:
   WinDesktopLink desktop_;
-  WinFinishServices windows_;
+  WinLaunch launch_;
   WinInstallationReport report_;
   CurrentLanguage language_;
   FinishPorts ports_;

@@ -20,7 +20,7 @@ void RunFinishSteps(std::span<const FinishStep> steps, const FinishChoices& choi
         ApplyMonitoringOption(ports.registry, choices.monitoring, choices.folder);
         break;
       case FinishStep::kFinalize:
-        FinalizeInstallation(ports.registry, ports.language, ports.windows, distribution.entries, choices.folder,
+        FinalizeInstallation(ports.registry, ports.language, ports.launch, distribution.entries, choices.folder,
                              fields);
         break;
     }

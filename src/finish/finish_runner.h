@@ -30,7 +30,7 @@ struct FinishPorts {
   FinishLanguagePort& language;
   ReportPort& report;
   DesktopLinkPort& desktop;
-  FinishPort& windows;
+  LaunchPort& launch;
 };
 
 // The distribution block as the wizard read it at its start, and what the

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "stats/report_wanted.h"
+
 namespace zantu {
 
 enum class FinishStep {
@@ -21,13 +23,8 @@ inline constexpr std::array<FinishStep, 4> kFinishWithReport = {
 inline constexpr std::array<FinishStep, 3> kFinishWithoutReport = {FinishStep::kApplyDesktopShortcut,
                                                                    FinishStep::kApplyMonitoring, FinishStep::kFinalize};
 
-// The report is sent when the name or the e-mail is not empty. Neither is
-// validated.
-constexpr bool ReportWanted(std::u16string_view name, std::u16string_view email) {
-  return !name.empty() || !email.empty();
-}
-
-// The steps of the finish step for the texts of the name and e-mail edits.
+// The steps of the finish step for the texts of the name and e-mail edits:
+// with the report when ReportWanted.
 constexpr std::span<const FinishStep> FinishSteps(std::u16string_view name, std::u16string_view email) {
   if (ReportWanted(name, email)) return kFinishWithReport;
   return kFinishWithoutReport;

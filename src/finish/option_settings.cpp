@@ -11,7 +11,7 @@ namespace {
 void WriteExistingFlag(RegistryPort& registry, const std::u16string& name, bool checked) {
   ScopedRegKey key(registry);
   if (!OpenProductKeyExisting(registry, key)) return;
-  (void)WriteDwordValue(registry, key.get(), name, checked ? 1u : 0u);
+  (void)WriteDwordValue(registry, key.get(), name, checked ? 1u : 0u);  // traced by WinRegistry
 }
 }  // namespace
 

@@ -130,6 +130,7 @@ const char16_t* AsLanguage_Manager::Get_Language_Code() const {
 void AsLanguage_Manager::Save_Language(std::int32_t language) {
   ScopedRegKey key(registry_);
   if (!OpenOrCreateProductKey(registry_, RegAccess::kAllAccess, key)) return;
+  // A failed write is traced by WinRegistry.
   (void)WriteDwordValue(registry_, key.get(), product_settings::kLanguage, static_cast<std::uint32_t>(language));
 }
 

@@ -6,14 +6,14 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "platform/number_text.h"
 #include "platform/win/com_apartment_win.h"
+#include "platform/win/detached_thread_win.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/message_pumping_wait_win.h"
 #include "platform/win/trace_win.h"
+#include "stats/report_wanted.h"
 #include "stats/service_installation_win.h"
 
 namespace zantu {
@@ -21,7 +21,6 @@ namespace zantu {
 namespace {
 
 constexpr double kProductId = 1;
-constexpr char16_t kTraceWhere[] = u"SendInstallationReport";
 
 // What the report's thread owns together with the waiting window thread;
 // whichever lets go last frees it.
@@ -41,14 +40,14 @@ struct ReportJob {
 void RunReport(ReportJob& job) {
   {
     const ScopedComApartment com;
-    if (FAILED(com.result())) Trace(kTraceWhere, u"COM not initialised on the report's thread", com.result());
+    if (FAILED(com.result())) Trace(u"COM not initialised on the report's thread", com.result());
     ServiceInstallation::CServiceInstallation proxy;
     proxy.SetTimeout(job.timeout_ms);
     proxy.SetAnswerLimit(job.answer_bytes);
     proxy.SetAnswerDeadline(job.deadline_tick);
     const HRESULT result = proxy.SendStatisticUserByProductIdWid(job.name, std::u16string_view(), job.email,
                                                                  job.country, job.language, kProductId, job.wid);
-    Trace(kTraceWhere, SUCCEEDED(result) ? u"accepted by the service" : u"not accepted", result);
+    Trace(SUCCEEDED(result) ? u"accepted by the service" : u"not accepted", result);
     job.accepted = SUCCEEDED(result);
   }
   SetEvent(job.done.get());
@@ -58,7 +57,7 @@ void RunReport(ReportJob& job) {
 
 bool SendInstallationReport(std::u16string_view name, std::u16string_view email, std::u16string_view country,
                             std::u16string_view language_code, std::u16string_view wid, const NetworkBounds& bounds) {
-  if (name.empty() && email.empty()) return false;
+  if (!ReportWanted(name, email)) return false;
   auto job = std::make_shared<ReportJob>();
   job->name = name;
   job->email = email;
@@ -70,18 +69,13 @@ bool SendInstallationReport(std::u16string_view name, std::u16string_view email,
   job->answer_bytes = bounds.soap_answer_bytes;
   job->done.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!job->done) {
-    Trace(kTraceWhere, u"no event to wait on; not sent", GetLastError());
+    Trace(u"no event to wait on; not sent", GetLastError());
     return false;
   }
-  try {
-    std::thread([job] { RunReport(*job); }).detach();
-  } catch (const std::system_error& error) {
-    // Not started: a failed report, which the finish ignores.
-    Trace(kTraceWhere, u"no thread for the report; not sent", static_cast<std::uint32_t>(error.code().value()));
-    return false;
-  }
+  // Not started (traced): a failed report, which the finish ignores.
+  if (!StartDetached(u"the report", [job] { RunReport(*job); })) return false;
   if (!WaitPumpingMessages(job->done.get(), bounds.report_deadline_ms)) {
-    Trace(kTraceWhere, u"abandoned at the deadline of " + DecimalText(bounds.report_deadline_ms) + u" ms");
+    Trace(u"abandoned at the deadline of " + DecimalText(bounds.report_deadline_ms) + u" ms");
     return false;
   }
   return job->accepted.load();

@@ -15,9 +15,10 @@ namespace zantu {
 // it at most bounds.report_deadline_ms, handling its messages meanwhile but
 // dropping keyboard and mouse input. At most bounds.soap_answer_bytes of the
 // answer are read. True when the service accepted the report within the
-// deadline; the caller may ignore the result. With name and e-mail both empty
-// nothing is sent and the result is false. A report still running at the
-// deadline is abandoned: it touches nothing but its own copies of the texts.
+// deadline; the caller may ignore the result. Without a name and an e-mail
+// (ReportWanted) nothing is sent and the result is false. A report still
+// running at the deadline is abandoned: it touches nothing but its own copies
+// of the texts.
 bool SendInstallationReport(std::u16string_view name, std::u16string_view email, std::u16string_view country,
                             std::u16string_view language_code, std::u16string_view wid, const NetworkBounds& bounds);
 

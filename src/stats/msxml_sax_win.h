@@ -20,7 +20,7 @@ inline constexpr IID kIidSaxContentHandler = {
 
 // Tells the reader to refuse document type declarations and never to fetch
 // external entities. Readers that ignore these features exist (Wine's), which
-// is why the answer stream also refuses a DTD; the results are not examined.
+// is why the answer stream also refuses a DTD; a refused feature is traced.
 void ApplySafeReaderFeatures(ISAXXMLReader* reader);
 
 // Parses a whole stream with the reader's current content handler.

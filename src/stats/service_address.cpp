@@ -37,6 +37,18 @@ std::optional<std::uint16_t> ParsePort(std::u16string_view digits) {
   return static_cast<std::uint16_t>(port);
 }
 
+// Cuts `text` at the first of `marks`: from that mark on it goes to `tail`,
+// and `text` keeps what stands before it. False, with nothing cut, when that
+// part is longer than `longest`; without a mark nothing is cut.
+bool CutTail(std::u16string_view& text, std::u16string_view marks, std::size_t longest, std::u16string& tail) {
+  const std::size_t start = text.find_first_of(marks);
+  if (start == std::u16string_view::npos) return true;
+  if (text.size() - start > longest) return false;
+  tail = text.substr(start);
+  text = text.substr(0, start);
+  return true;
+}
+
 std::optional<std::uint16_t> DefaultPort(std::u16string_view scheme) {
   const std::u16string lower = AsciiLower(scheme);
   if (lower == u"http") return kDefaultHttpPort;
@@ -79,20 +91,9 @@ std::optional<ServiceAddressParts> SplitServiceAddress(std::u16string_view addre
 
   // Everything from the first "?" or "#" on is the query part; the authority
   // ends at the first "/" before it.
-  const std::size_t query_start = address.find_first_of(u"?#");
-  std::u16string_view before_query = address.substr(0, query_start);
-  if (query_start != std::u16string_view::npos) {
-    const std::u16string_view query = address.substr(query_start);
-    if (query.size() > kMaxQueryLength) return std::nullopt;
-    parts.query = query;
-  }
-  const std::size_t path_start = before_query.find(u'/');
-  std::u16string_view authority = before_query.substr(0, path_start);
-  if (path_start != std::u16string_view::npos) {
-    const std::u16string_view path = before_query.substr(path_start);
-    if (path.size() > kMaxPathLength) return std::nullopt;
-    parts.path = path;
-  }
+  std::u16string_view authority = address;
+  if (!CutTail(authority, u"?#", kMaxQueryLength, parts.query) || !CutTail(authority, u"/", kMaxPathLength, parts.path))
+    return std::nullopt;
 
   const std::size_t at = authority.rfind(u'@');
   if (at != std::u16string_view::npos) {

@@ -11,6 +11,7 @@
 
 #include "config/build_settings.h"
 #include "platform/win/com_ptr_win.h"
+#include "platform/win/trace_win.h"
 #include "stats/msxml_sax_win.h"
 #include "stats/soap_operations.h"
 #include "stats/soap_request_writer.h"
@@ -36,7 +37,8 @@ class CServiceInstallationT : public TClient, public zantu::CSoapRootHandler {
   // Detaches from the reader and releases it; the transport then closes its
   // handles.
   ~CServiceInstallationT() override {
-    if (reader_) (void)reader_->putContentHandler(nullptr);
+    if (reader_ && FAILED(reader_->putContentHandler(nullptr)))
+      zantu::Trace(u"the SAX reader did not let go of the proxy as its content handler");
   }
 
   // Sends one report and reads the answer. S_OK when the service answered

@@ -109,7 +109,11 @@ void CSoapWininetClient::ReadFault() {
   SaxEventForwarder handler(&fault_);
   ApplySafeReaderFeatures(reader.get());
   if (SUCCEEDED(reader->putContentHandler(&handler))) {
+    // Finish only says whether the fault was complete: the status has failed
+    // the call already, and the record keeps whatever was read.
     if (SUCCEEDED(ParseStream(reader.get(), &answer_))) (void)fault_.Finish();
+    // The reader goes at the end of this function: a handler it failed to let
+    // go of is never called again.
     (void)reader->putContentHandler(nullptr);
   }
 }

@@ -3,7 +3,9 @@
 // and what a screen reader reads of every control.
 #include <windows.h>
 
+#include "platform/number_text.h"
 #include "platform/win/assistive_settings_win.h"
+#include "platform/win/trace_win.h"
 #include "res/resource.h"
 #include "wizard/accessible_controls_win.h"
 #include "wizard/main_dlg_win.h"
@@ -91,8 +93,12 @@ void CMainDlg::AttachAccessibleNames() {
   for (CLabel& label : labels_) accessible_->Attach(label);
   for (FocusCueCheckBox& box : check_boxes_) accessible_->Attach(box);
   // The few plain controls get a subclass of their own each.
-  for (const int id : kPlainAccessibleControls) (void)accessible_->Attach(GetDlgItem(hwnd(), id));
-  (void)accessible_->Attach(licence_.hwnd());
+  for (const int id : kPlainAccessibleControls)
+    if (!accessible_->Attach(GetDlgItem(hwnd(), id)))
+      Trace(u"control " + SignedDecimalText(id) + u" gives a screen reader no answers of ours");
+  // Without a licence box (traced where it was made) there is nothing to attach.
+  if (licence_.hwnd() && !accessible_->Attach(licence_.hwnd()))
+    Trace(u"the licence box gives a screen reader no answers of ours");
 }
 
 }  // namespace zantu

@@ -5,6 +5,7 @@
 
 #include "controls/mem_dc_win.h"
 #include "platform/win/gdi_handles_win.h"
+#include "platform/win/trace_win.h"
 #include "res/resource.h"
 #include "wizard/language_choice.h"
 #include "wizard/main_dlg_win.h"
@@ -23,13 +24,18 @@ bool IsWhiteControl(int id) {
   return false;
 }
 
+// Without its font the button draws its caption in the context's font.
+void RecreateCaptionFont(PngButton& button) {
+  if (!button.RecreateFont()) Trace(u"a button's caption font could not be made", GetLastError());
+}
+
 void ApplyButtonText(PngButton& button, ButtonText text) {
   switch (text) {
     case ButtonText::kNone:
       break;
     case ButtonText::kNavigation:
       button.font_description().lfWeight = kNavigationFontWeight;
-      (void)button.RecreateFont();
+      RecreateCaptionFont(button);
       button.set_text_colour(kNavigationTextColour);
       button.set_disabled_text_colour(kNavigationDisabledTextColour);
       button.set_text_offset_x(0);
@@ -37,7 +43,7 @@ void ApplyButtonText(PngButton& button, ButtonText text) {
       break;
     case ButtonText::kBrowse:
       button.font_description().lfHeight = kBrowseFontHeight;
-      (void)button.RecreateFont();
+      RecreateCaptionFont(button);
       button.set_text_colour(kBrowseTextColour);
       button.set_text_offset_x(0);
       button.set_text_offset_y(kButtonTextOffsetY);
@@ -53,6 +59,8 @@ void ApplyButtonText(PngButton& button, ButtonText text) {
 
 }  // namespace
 
+// Here and in the button images below, LoadFromResource traces a picture it
+// cannot load.
 void CMainDlg::LoadImages() {
   for (const DialogImageSpec& spec : kDialogImages) (void)Image(spec.image).LoadFromResource(nullptr, spec.png_id);
 }

@@ -22,6 +22,7 @@
 #include "platform/win/message_box_win.h"
 #include "platform/win/shell_open_win.h"
 #include "platform/win/startup_marks_win.h"
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 #include "res/resource.h"
 #include "wizard/folder_messages.h"
@@ -132,7 +133,8 @@ BOOL CMainDlg::OnInitDialog() {
   BindControls();
   StartupMark("controls bound");
   distribution_.package_address = settings::kDefaultDownloadAddress;
-  (void)licence_.Create(hwnd(), IDC_LICENCE, kLicenceRect);
+  if (!licence_.Create(hwnd(), IDC_LICENCE, kLicenceRect))
+    Trace(u"the licence box could not be made: the licence page shows no text", GetLastError());
   ReadKeyboardMode(false);
   AttachAccessibleNames();
   StartupMark("licence box made, keyboard mode read, screen-reader names attached");
@@ -144,7 +146,7 @@ BOOL CMainDlg::OnInitDialog() {
   accept_ = TRUE;
   PushDialogData();
 
-  (void)ReadDistributionBlock(distribution_entries_);
+  (void)ReadDistributionBlock(distribution_entries_);  // it traces why no block counts
   ApplyDistributionBlock(distribution_entries_, registry_, distribution_);
   StartupMark("distribution block read and applied");
 
@@ -173,6 +175,7 @@ BOOL CMainDlg::OnInitDialog() {
 }
 
 void CMainDlg::BindControls() {
+  // AttachDlgItem traces a control it cannot attach; the page goes on without it.
   const HWND dialog = hwnd();
   (void)next_.AttachDlgItem(dialog, IDC_NEXT);
   (void)back_.AttachDlgItem(dialog, IDC_BACK);
@@ -196,7 +199,7 @@ void CMainDlg::ProposeDefaultFolder() {
   const std::u16string folder = DefaultInstallFolder(*program_files);
   SetDlgItemTextW(hwnd(), IDC_FOLDER, Wide(folder));
   install_folder_ = folder;
-  (void)SaveInstallFolder(registry_, folder);
+  (void)SaveInstallFolder(registry_, folder);  // a failed write is traced by WinRegistry
 }
 
 void CMainDlg::CheckAllOptions() {
@@ -252,7 +255,7 @@ void CMainDlg::RunPageAction(const PageSpec& spec, PageAction action) {
       AddBanners(kInstallBanners);
       break;
     case PageAction::kSaveInstallFolder:
-      (void)SaveInstallFolder(registry_, install_folder_);
+      (void)SaveInstallFolder(registry_, install_folder_);  // a failed write is traced by WinRegistry
       break;
     case PageAction::kProgressToZero:
       SendMessageW(progress_.hwnd(), PBM_SETPOS, 0, 0);
@@ -447,6 +450,7 @@ void CMainDlg::CancelWizard(bool finish_without_report) {
 
 void CMainDlg::SignalCancel() {
   download_state_->SignalCancel();
+  // A failed write is traced by WinRegistry.
   (void)SaveProductDword(registry_, product_settings::kMainDlgMode, static_cast<std::uint32_t>(page_));
 }
 
@@ -527,6 +531,8 @@ void CMainDlg::PullDialogData() {
 
 void CMainDlg::Apply_Language(int language) { ApplyLanguage(language, *this); }
 
+// A picture that cannot be loaded is traced by LoadFromResource, and the old
+// one stays.
 void CMainDlg::LoadHeadingImages(const HeadingImages& images) {
   (void)Image(DialogImage::kHeadingDownload).LoadFromResource(nullptr, images.download);
   (void)Image(DialogImage::kHeadingInstallation).LoadFromResource(nullptr, images.installation);

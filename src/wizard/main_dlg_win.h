@@ -1,6 +1,9 @@
 #pragma once
 // The wizard: one modal dialog on template 102 whose pages are groups of its
-// controls. The page number is its whole state; ShowPage runs a page's
+// controls. Its state is the current page, whether the finish has begun, the
+// keyboard mode, the distribution block as read at start, the destination
+// folder and the input pages' data, and, shared with the workers, the
+// download's state and the installer's running flag. ShowPage runs a page's
 // routine from the page table, the workers of pages 2 and 4 report back with
 // window messages, and the ways out are Cancel (the cancel path), the
 // system's close command (confirmed, then the cancel path) and the small

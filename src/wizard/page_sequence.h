@@ -1,6 +1,7 @@
 #pragma once
 // How a page number reaches a page routine, and how Next and Back move the
-// page number. The page number is the wizard's whole state.
+// page number. Both depend on the page number alone; the rest of the wizard's
+// state is the dialog's (main_dlg_win.h).
 #include <optional>
 
 namespace zantu {

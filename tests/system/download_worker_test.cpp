@@ -31,6 +31,8 @@ constexpr std::size_t kBlock = kDownloadBlockSize;
 constexpr DWORD kWorkerTimeoutMs = 60000;
 // The worker has ended when its trace is looked for: the line is there or on its way.
 constexpr DWORD kTraceTimeoutMs = 10000;
+// Where the worker traces its outcome.
+constexpr char kWorkerSource[] = "src/engine/download_worker_win.cpp";
 constexpr char kPackageTarget[] = "/package.msi";
 constexpr wchar_t kInternetSettings[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
 
@@ -380,7 +382,7 @@ TEST_F(DownloadWorkerTest, ACompletedDownloadIsTraced) {
   ASSERT_TRUE(monitor.started());
   EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
   const DWORD self = GetCurrentProcessId();
-  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: package downloaded\n", kTraceTimeoutMs))
+  EXPECT_TRUE(monitor.WaitForTrace(self, kWorkerSource, "package downloaded", kTraceTimeoutMs))
       << monitor.LinesOf(self);
 }
 
@@ -390,8 +392,7 @@ TEST_F(DownloadWorkerTest, AFailedDownloadIsTraced) {
   ASSERT_TRUE(monitor.started());
   EXPECT_EQ(RunDownload(), kDownloadWorkerDone);
   const DWORD self = GetCurrentProcessId();
-  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: DownloadWorker: download failed\n", kTraceTimeoutMs))
-      << monitor.LinesOf(self);
+  EXPECT_TRUE(monitor.WaitForTrace(self, kWorkerSource, "download failed", kTraceTimeoutMs)) << monitor.LinesOf(self);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ namespace {
 constexpr DWORD kWorkerTimeoutMs = 120000;
 // The worker has ended when its trace is looked for: the line is there or on its way.
 constexpr DWORD kTraceTimeoutMs = 10000;
+// Where the worker traces its outcome.
+constexpr char kWorkerSource[] = "src/engine/install_worker_win.cpp";
 constexpr wchar_t kProductCode[] = L"{6A1C4E2B-8F3D-4B57-9E60-2D7C1A9B4F15}";
 constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 constexpr std::int32_t kEnglish = 1;
@@ -304,8 +306,7 @@ TEST_F(InstallWorkerTest, AnInstallationIsTraced) {
   ASSERT_TRUE(monitor.started());
   EXPECT_EQ(RunInstallWorker(), kInstallWorkerDone);
   const DWORD self = GetCurrentProcessId();
-  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: InstallWorker: installed\n", kTraceTimeoutMs))
-      << monitor.LinesOf(self);
+  EXPECT_TRUE(monitor.WaitForTrace(self, kWorkerSource, "installed", kTraceTimeoutMs)) << monitor.LinesOf(self);
 }
 
 TEST_F(InstallWorkerTest, AFailedInstallerIsTraced) {
@@ -315,8 +316,7 @@ TEST_F(InstallWorkerTest, AFailedInstallerIsTraced) {
   ASSERT_TRUE(monitor.started());
   EXPECT_EQ(RunInstallWorker(), kInstallWorkerNotDone);
   const DWORD self = GetCurrentProcessId();
-  EXPECT_TRUE(monitor.WaitForLine(self, "ZantuSetup: InstallWorker: installer failed\n", kTraceTimeoutMs))
-      << monitor.LinesOf(self);
+  EXPECT_TRUE(monitor.WaitForTrace(self, kWorkerSource, "installer failed", kTraceTimeoutMs)) << monitor.LinesOf(self);
 }
 
 // The worker's own current folder (the installer's is the download folder

@@ -93,12 +93,12 @@ class ThinAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override {
     return standard_->GetIDsOfNames(iid, names, count, locale, ids);
   }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                   VARIANT* result, EXCEPINFO* exception, UINT* argument_error) override {
+  // The interface argument is reserved (always IID_NULL).
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                                   EXCEPINFO* exception, UINT* argument_error) override {
     ComPtr<ITypeInfo> info;
     const HRESULT got = standard_->GetTypeInfo(0, locale, info.put());
     if (FAILED(got)) return got;
-    (void)iid;
     return info->Invoke(static_cast<IAccessible*>(this), id, flags, parameters, result, exception, argument_error);
   }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Move-only owners of GDI objects, device contexts, selections and paint
-// sessions.
+// Move-only owners of GDI objects, device contexts, selections, saved
+// context states and paint sessions.
 #include <windows.h>
 
 #include <utility>
@@ -50,6 +50,23 @@ class ScopedSelectObject {
  private:
   HDC dc_;
   HGDIOBJ previous_;
+};
+
+// SaveDC / RestoreDC: every attribute of the context (modes, colours,
+// selected objects, origins, clipping) goes back to what it was when the
+// holder was made.
+class ScopedSaveDc {
+ public:
+  explicit ScopedSaveDc(HDC dc) : dc_(dc), level_(dc ? SaveDC(dc) : 0) {}
+  ~ScopedSaveDc() {
+    if (level_) RestoreDC(dc_, level_);
+  }
+  ScopedSaveDc(const ScopedSaveDc&) = delete;
+  ScopedSaveDc& operator=(const ScopedSaveDc&) = delete;
+
+ private:
+  HDC dc_;
+  int level_;
 };
 
 // GetDC / ReleaseDC.

@@ -18,6 +18,14 @@ struct UnlockedGlobalTraits {
 };
 }  // namespace
 
+void GpGraphicsTraits::Close(Handle h) { Gdiplus::DllExports::GdipDeleteGraphics(h); }
+
+ScopedGpGraphics GraphicsOn(HDC dc) {
+  Gdiplus::GpGraphics* graphics = nullptr;
+  if (dc) Gdiplus::DllExports::GdipCreateFromHDC(dc, &graphics);
+  return ScopedGpGraphics(graphics);
+}
+
 void GpBitmapTraits::Close(Handle h) { Gdiplus::DllExports::GdipDisposeImage(h); }
 
 void GpTextureTraits::Close(Handle h) { Gdiplus::DllExports::GdipDeleteBrush(h); }

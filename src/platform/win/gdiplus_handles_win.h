@@ -1,6 +1,7 @@
 #pragma once
-// Move-only owners of GDI+ flat-API objects and of the locked memory block a
-// decoded picture reads from. The GDI+ types are only declared here, so this
+// Move-only owners of GDI+ flat-API objects (a graphics object on a device
+// context, pictures, textures, image attributes) and of the locked memory
+// block a decoded picture reads from. The GDI+ types are only declared here, so this
 // header does not bring <gdiplus.h> along.
 #include <windows.h>
 
@@ -9,12 +10,25 @@
 #include "platform/win/handles_win.h"
 
 namespace Gdiplus {
+class GpGraphics;
 class GpBitmap;
 class GpTexture;
 class GpImageAttributes;
 }  // namespace Gdiplus
 
 namespace zantu {
+
+// GdipDeleteGraphics.
+struct GpGraphicsTraits {
+  using Handle = Gdiplus::GpGraphics*;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h);
+};
+using ScopedGpGraphics = UniqueHandle<GpGraphicsTraits>;
+
+// A graphics object that draws on the context (GdipCreateFromHDC); empty when
+// the context is null or GDI+ refuses it.
+ScopedGpGraphics GraphicsOn(HDC dc);
 
 // GdipDisposeImage.
 struct GpBitmapTraits {

@@ -1,7 +1,9 @@
 #pragma once
-// Move-only owners of Win32 handles.
+// Move-only owners of Win32 handles and of memory the system allocated for
+// the caller.
 #include <windows.h>
 
+#include <memory>
 #include <utility>
 
 namespace zantu {
@@ -61,5 +63,18 @@ struct ModuleHandleTraits {
 using ScopedHandle = UniqueHandle<KernelHandleTraits>;
 using ScopedFile = UniqueHandle<FileHandleTraits>;
 using ScopedModule = UniqueHandle<ModuleHandleTraits>;
+
+// Memory a system call allocated with LocalAlloc and handed to the caller to
+// free (CommandLineToArgvW's array, a converted security descriptor). Freeing
+// keeps the thread's last error, as closing a handle does.
+struct LocalFreeDeleter {
+  void operator()(void* memory) const {
+    const DWORD error = GetLastError();
+    LocalFree(memory);
+    SetLastError(error);
+  }
+};
+template <typename T>
+using LocalMemory = std::unique_ptr<T, LocalFreeDeleter>;
 
 }  // namespace zantu

@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include "platform/number_text.h"
 #include "platform/win/handles_win.h"
+#include "platform/win/trace_win.h"
 
 namespace zantu {
 
@@ -16,14 +18,15 @@ struct InternetHandleTraits {
 using ScopedInternet = UniqueHandle<InternetHandleTraits>;
 
 // Sets `milliseconds` as the connect, send and receive time-out of the handle
-// (handles opened from it take them over); 0 leaves WinINet's own. Failures
-// are not examined: the time-outs then stay WinINet's.
+// (handles opened from it take them over); 0 leaves WinINet's own. A
+// time-out that cannot be set is traced and stays WinINet's.
 inline void SetInternetTimeouts(HINTERNET handle, DWORD milliseconds) {
   if (milliseconds == 0) return;
   for (const DWORD option :
        {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
     DWORD value = milliseconds;
-    (void)InternetSetOptionW(handle, option, &value, sizeof value);
+    if (!InternetSetOptionW(handle, option, &value, sizeof value))
+      Trace(u"WinINet option " + DecimalText(option) + u" (a time-out) not set", GetLastError());
   }
 }
 

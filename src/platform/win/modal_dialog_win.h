@@ -21,7 +21,6 @@ class ModalDialog {
   INT_PTR DoModal(HWND owner = nullptr);
 
   HWND hwnd() const { return hwnd_; }
-  HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
   void EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
 
  protected:

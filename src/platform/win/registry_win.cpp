@@ -43,7 +43,7 @@ long WinRegistry::CreateKey(RegKey parent, const std::u16string& path, RegAccess
   if (status == ERROR_SUCCESS)
     *key = reinterpret_cast<RegKey>(result);
   else
-    Trace(u"RegCreateKeyExW", u"key \"" + path + u"\" neither opened nor created", static_cast<std::uint32_t>(status));
+    Trace(u"key \"" + path + u"\" neither opened nor created", static_cast<std::uint32_t>(status));
   return status;
 }
 
@@ -62,8 +62,7 @@ long WinRegistry::QueryValue(RegKey key, const std::u16string& name, std::uint32
 long WinRegistry::SetValue(RegKey key, const std::u16string& name, std::uint32_t type, const std::uint8_t* data,
                            std::uint32_t size) {
   const LONG status = RegSetValueExW(ToHkey(key), Wide(name), 0, type, data, size);
-  if (status != ERROR_SUCCESS)
-    Trace(u"RegSetValueExW", u"value \"" + name + u"\" not written", static_cast<std::uint32_t>(status));
+  if (status != ERROR_SUCCESS) Trace(u"value \"" + name + u"\" not written", static_cast<std::uint32_t>(status));
   return status;
 }
 
@@ -71,7 +70,7 @@ long WinRegistry::DeleteValue(RegKey key, const std::u16string& name) {
   const LONG status = RegDeleteValueW(ToHkey(key), Wide(name));
   // A value that is not there is the usual case of an unchecked option.
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
-    Trace(u"RegDeleteValueW", u"value \"" + name + u"\" not deleted", static_cast<std::uint32_t>(status));
+    Trace(u"value \"" + name + u"\" not deleted", static_cast<std::uint32_t>(status));
   return status;
 }
 

@@ -2,12 +2,20 @@
 
 #include <shellapi.h>
 
+#include "platform/win/trace_win.h"
 #include "platform/win/wide_win.h"
 
 namespace zantu {
 
+namespace {
+// ShellExecuteW's answers up to this one are errors.
+constexpr INT_PTR kLastShellError = 32;
+}  // namespace
+
 void ShellOpen(HWND owner, const std::u16string& target) {
-  ShellExecuteW(owner, L"open", Wide(target), nullptr, nullptr, SW_SHOWNORMAL);
+  const auto answer =
+      reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", Wide(target), nullptr, nullptr, SW_SHOWNORMAL));
+  if (answer <= kLastShellError) Trace(u"the shell did not open " + target, static_cast<std::uint32_t>(answer));
 }
 
 void ShellOpenInFolder(HWND owner, const std::u16string& program, const std::u16string& folder) {
@@ -19,7 +27,7 @@ void ShellOpenInFolder(HWND owner, const std::u16string& program, const std::u16
   info.lpFile = Wide(program);
   info.lpDirectory = Wide(folder);
   info.nShow = SW_SHOWNORMAL;
-  ShellExecuteExW(&info);
+  if (!ShellExecuteExW(&info)) Trace(u"the shell did not start " + program, GetLastError());
 }
 
 }  // namespace zantu

@@ -7,7 +7,7 @@
 namespace zantu {
 
 // ShellExecuteW with the verb "open", no parameters, no working folder, in a
-// normal window. The outcome is not examined.
+// normal window. A failure is traced; the caller is not told.
 void ShellOpen(HWND owner, const std::u16string& target);
 
 // The same for a program, started with `folder` as its working folder rather

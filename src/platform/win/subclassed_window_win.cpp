@@ -86,8 +86,7 @@ bool SubclassedWindow::Attach(HWND window) {
 bool SubclassedWindow::AttachDlgItem(HWND dialog, int control_id) {
   const HWND control = GetDlgItem(dialog, control_id);
   if (Attach(control)) return true;
-  Trace(u"AttachDlgItem",
-        u"control " + SignedDecimalText(control_id) + (control ? u" not subclassed" : u" not found in the dialog"));
+  Trace(u"control " + SignedDecimalText(control_id) + (control ? u" not subclassed" : u" not found in the dialog"));
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/number_text.h"
+#include "platform/utf16.h"
 #include "platform/win/handles_win.h"
 #include "platform/win/wide_win.h"
 
@@ -16,18 +17,22 @@ namespace {
 constexpr char16_t kTracePrefix[] = u"ZantuSetup: ";
 constexpr wchar_t kMonitorBuffer[] = L"DBWIN_BUFFER";
 
-void WriteTrace(std::u16string_view where, std::u16string_view what, std::optional<std::uint32_t> code) {
+void WriteTrace(std::u16string_view what, std::optional<std::uint32_t> code,
+                const std::source_location& where) noexcept {
   // A caller may still want its own last error after tracing.
   const DWORD last_error = GetLastError();
-  if (!TraceListened()) {
-    SetLastError(last_error);
-    return;
+  if (TraceListened()) {
+    try {
+      std::u16string line = kTracePrefix;
+      line.append(Utf8ToUtf16(where.file_name())).append(u"(").append(DecimalText(where.line())).append(u"): ");
+      line.append(what);
+      if (code) line += u" (code " + DecimalText(*code) + u", " + Hex32Text(*code) + u")";
+      line += u"\n";
+      OutputDebugStringW(Wide(line));
+    } catch (...) {
+      // Without the memory for the line there is no line.
+    }
   }
-  std::u16string line = kTracePrefix;
-  line.append(where).append(u": ").append(what);
-  if (code) line += u" (code " + DecimalText(*code) + u", " + Hex32Text(*code) + u")";
-  line += u"\n";
-  OutputDebugStringW(Wide(line));
   SetLastError(last_error);
 }
 
@@ -40,8 +45,10 @@ bool TraceListened() {
   return static_cast<bool>(section);
 }
 
-void Trace(std::u16string_view where, std::u16string_view what) { WriteTrace(where, what, std::nullopt); }
+void Trace(std::u16string_view what, std::source_location where) noexcept { WriteTrace(what, std::nullopt, where); }
 
-void Trace(std::u16string_view where, std::u16string_view what, std::uint32_t code) { WriteTrace(where, what, code); }
+void Trace(std::u16string_view what, std::uint32_t code, std::source_location where) noexcept {
+  WriteTrace(what, code, where);
+}
 
 }  // namespace zantu

@@ -60,6 +60,29 @@ bool DebugOutputMonitor::WaitForLine(DWORD process_id, const std::string& text, 
       timeout_ms);
 }
 
+std::optional<std::string> TraceWhat(std::string_view line, std::string_view source) {
+  const std::string start = "ZantuSetup: " + std::string(source) + "(";
+  if (line.substr(0, start.size()) != start) return std::nullopt;
+  line.remove_prefix(start.size());
+  std::size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+  if (digits == 0 || line.substr(digits, 3) != "): " || line.empty() || line.back() != '\n') return std::nullopt;
+  line.remove_prefix(digits + 3);
+  line.remove_suffix(1);
+  return std::string(line);
+}
+
+bool DebugOutputMonitor::WaitForTrace(DWORD process_id, std::string_view source, std::string_view what,
+                                      DWORD timeout_ms) const {
+  return WaitUntil(
+      [&] {
+        for (const Line& line : Lines())
+          if (line.process_id == process_id && TraceWhat(line.text, source) == what) return true;
+        return false;
+      },
+      timeout_ms);
+}
+
 std::string DebugOutputMonitor::LinesOf(DWORD process_id) const {
   std::string all;
   for (const Line& line : Lines())

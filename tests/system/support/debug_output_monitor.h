@@ -5,11 +5,17 @@
 #include <windows.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace zantu::systest {
+
+// What a trace line written in `source` (its path from the project's root)
+// says, without its place and its line end; nullopt for any other line.
+std::optional<std::string> TraceWhat(std::string_view line, std::string_view source);
 
 class DebugOutputMonitor {
  public:
@@ -30,6 +36,10 @@ class DebugOutputMonitor {
   std::vector<Line> Lines() const;
   // Waits (bounded) for a line of that process whose text is exactly `text`.
   bool WaitForLine(DWORD process_id, const std::string& text, DWORD timeout_ms) const;
+  // Waits (bounded) for a trace line of that process written in `source` (its
+  // path from the project's root), at whatever line, that says `what`:
+  // "ZantuSetup: <source>(<line>): <what>\n".
+  bool WaitForTrace(DWORD process_id, std::string_view source, std::string_view what, DWORD timeout_ms) const;
   // Every line of that process, one per row, for failure messages.
   std::string LinesOf(DWORD process_id) const;
 

@@ -15,7 +15,7 @@
 
 namespace zantu::testing {
 
-class RecordingFinish final : public ReportPort, public DesktopLinkPort, public FinishPort, public FinishLanguagePort {
+class RecordingFinish final : public ReportPort, public DesktopLinkPort, public LaunchPort, public FinishLanguagePort {
  public:
   // ReportPort
   void Send(const InstallationReport& r) override {
@@ -28,7 +28,7 @@ class RecordingFinish final : public ReportPort, public DesktopLinkPort, public 
   void CreateShellLink(const std::u16string& link, const std::u16string& target) override {
     Log("link " + Utf16ToUtf8(link) + " -> " + Utf16ToUtf8(target));
   }
-  // FinishPort
+  // LaunchPort
   void OpenAddress(const std::u16string& address) override { Log("open " + Utf16ToUtf8(address)); }
   bool ParsesAsWebAddress(const std::u16string& address) override { return unparsed.count(address) == 0; }
   void StartProgram(const std::u16string& program, const std::u16string& folder) override {
