@@ -1,7 +1,8 @@
 #pragma once
-// Window messages by which the two workers reach the wizard dialog. Both are
-// posted to the dialog window, never sent, so a worker never waits for the
-// dialog's thread to handle them.
+// Window messages by which the two workers reach the wizard dialog. All four
+// are posted to the dialog window, never sent, so a worker never waits for
+// the dialog's thread to handle them (the progress bar's messages are the
+// only ones a worker sends).
 #include <cstdint>
 
 namespace zantu {
